@@ -1,0 +1,9 @@
+#include "core/model/SoundpackConfig.h"
+
+std::optional<SoundpackConfig> SoundpackConfig::decode(const QByteArray& json, QString* error)
+{
+    (void)json;
+    if (error)
+        *error = QStringLiteral("not implemented");
+    return std::nullopt;
+}
