@@ -2,7 +2,17 @@
 
 #include "platform/Paths.h"
 
+#include "platform/Log.h"
+
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 SoundpackStore::Packs::Packs(std::vector<SoundpackPtr> packs) : m_all(std::move(packs))
 {
