@@ -1,0 +1,3 @@
+#pragma once
+
+enum class MouseButton { left, right, other };

@@ -1,0 +1,193 @@
+#include "core/input/XInput2KeySource.h"
+
+#include "core/input/LinuxKeyMap.h"
+#include "platform/Log.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <cerrno>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+Display* openDisplay(const std::string& name)
+{
+    return XOpenDisplay(name.empty() ? nullptr : name.c_str());
+}
+
+// Raw events regardless of grabs arrived with XInput 2.1.
+bool queryXInput(Display* display, int* opcode)
+{
+    int event = 0;
+    int error = 0;
+    if (!XQueryExtension(display, "XInputExtension", opcode, &event, &error))
+        return false;
+    int major = 2;
+    int minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success)
+        return false;
+    return major > 2 || (major == 2 && minor >= 1);
+}
+
+void wake(int fd)
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = ::write(fd, &one, sizeof one);
+}
+
+} // namespace
+
+XInput2KeySource::XInput2KeySource(std::string displayName) : m_displayName(std::move(displayName)) {}
+
+XInput2KeySource::~XInput2KeySource()
+{
+    stop();
+}
+
+bool XInput2KeySource::isAvailable(const std::string& displayName)
+{
+    Display* display = openDisplay(displayName);
+    if (!display)
+        return false;
+    int opcode = 0;
+    const bool available = queryXInput(display, &opcode);
+    XCloseDisplay(display);
+    return available;
+}
+
+bool XInput2KeySource::start(KeySink& sink, bool mouseMonitoring)
+{
+    if (m_thread.joinable())
+        return false;
+    m_display = openDisplay(m_displayName);
+    if (!m_display)
+        return false;
+    if (!queryXInput(m_display, &m_opcode) || (m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) < 0) {
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+        return false;
+    }
+    // Xlib's default is to exit the process when the server goes away; the capture just ends.
+    XSetIOErrorExitHandler(m_display, &XInput2KeySource::connectionLost, this);
+    m_sink = &sink;
+    m_stopping.store(false, std::memory_order_relaxed);
+    m_connectionLost = false;
+    m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
+    select(mouseMonitoring);
+    XSync(m_display, False);
+    // From here on only the capture thread uses the connection.
+    m_thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "sonvyl-eventtap");
+        run();
+    });
+    return true;
+}
+
+void XInput2KeySource::stop()
+{
+    if (m_thread.joinable()) {
+        m_stopping.store(true, std::memory_order_relaxed);
+        wake(m_wakeFd);
+        m_thread.join();
+    }
+    if (m_display) {
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+    }
+    if (m_wakeFd >= 0) {
+        ::close(m_wakeFd);
+        m_wakeFd = -1;
+    }
+}
+
+void XInput2KeySource::setMouseMonitoring(bool on)
+{
+    m_mouseMonitoring.store(on, std::memory_order_relaxed);
+    if (m_wakeFd >= 0)
+        wake(m_wakeFd);
+}
+
+void XInput2KeySource::connectionLost(_XDisplay*, void* self)
+{
+    static_cast<XInput2KeySource*>(self)->m_connectionLost = true;
+}
+
+void XInput2KeySource::select(bool mouse)
+{
+    // Master devices only: selecting every device would deliver each event twice (slave and master).
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    if (mouse) {
+        XISetMask(bits, XI_RawButtonPress);
+        XISetMask(bits, XI_RawButtonRelease);
+    }
+    XIEventMask mask;
+    mask.deviceid = XIAllMasterDevices;
+    mask.mask_len = sizeof bits;
+    mask.mask = bits;
+    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+    XFlush(m_display);
+    m_mouseSelected = mouse;
+}
+
+void XInput2KeySource::run()
+{
+    const int connection = ConnectionNumber(m_display);
+    while (!m_stopping.load(std::memory_order_relaxed)) {
+        while (!m_connectionLost && XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != m_opcode || !XGetEventData(m_display, cookie))
+                continue;
+            const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+            deliverRaw(*m_sink, cookie->evtype, raw->detail, raw->flags, m_mouseSelected);
+            XFreeEventData(m_display, cookie);
+        }
+        if (m_connectionLost) {
+            qCCritical(lcEvents, "X connection lost — key capture ended");
+            return;
+        }
+        pollfd fds[] = {{m_wakeFd, POLLIN, 0}, {connection, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents) {
+            uint64_t count;
+            [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof count);
+            const bool mouse = m_mouseMonitoring.load(std::memory_order_relaxed);
+            if (!m_stopping.load(std::memory_order_relaxed) && mouse != m_mouseSelected)
+                select(mouse);
+        }
+    }
+}
+
+void XInput2KeySource::deliverRaw(KeySink& sink, int evtype, int detail, int flags, bool mouseMonitoring)
+{
+    switch (evtype) {
+    case XI_RawKeyPress:
+    case XI_RawKeyRelease: {
+        if (evtype == XI_RawKeyPress && (flags & XIKeyRepeat))
+            return;
+        if (const auto keyCode = LinuxKeyMap::fromX11Keycode(detail))
+            sink.keyEvent(*keyCode, evtype == XI_RawKeyPress);
+        return;
+    }
+    case XI_RawButtonPress:
+    case XI_RawButtonRelease: {
+        // Buttons 4 to 7 are the scroll wheel, 0 is no button.
+        if (!mouseMonitoring || detail == 0 || (detail >= 4 && detail <= 7))
+            return;
+        const MouseButton button = detail == 1   ? MouseButton::left
+                                   : detail == 3 ? MouseButton::right
+                                                 : MouseButton::other;
+        sink.mouseEvent(button, evtype == XI_RawButtonPress);
+        return;
+    }
+    default:
+        qCDebug(lcEvents, "unhandled XInput2 event type=%d", evtype);
+    }
+}
