@@ -3,7 +3,7 @@
 #include "core/audio/SeededGenerator.h"
 #include "core/audio/UserKitWriter.h"
 
-#include "platform/Paths.h"
+#include "core/model/SoundpackStore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -156,6 +156,6 @@ bool writeWAV(const std::vector<float>& samples, const QString& path, QString* e
 
 QString writeCustomPack(const QString& name, const SynthParams& params, QString* error)
 {
-    return UserKitWriter(Paths::userPacksDirectory()).writeDesign(name, params, error);
+    return UserKitWriter(SoundpackStore::userPacksDirectory()).writeDesign(name, params, error);
 }
 } // namespace SynthEngine
