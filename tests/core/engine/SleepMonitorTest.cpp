@@ -1,0 +1,184 @@
+#include "core/engine/SleepMonitor.h"
+#include "core/engine/RecordingNotifier.h"
+#include "core/engine/ScriptedSleepProbes.h"
+#include "core/model/SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Change
+{
+    bool sleeping;
+    std::optional<QString> reason;
+    bool operator==(const Change&) const = default;
+};
+
+struct SleepFixture
+{
+    FakeClock clock;
+    ManualMainQueue queue{&clock};
+    MemoryUserDefaults defaults;
+    NotificationCenter center;
+    SettingsStore settings{defaults, center, queue};
+    ScriptedSleepProbes probes;
+    RecordingNotifier notifier;
+    SleepMonitor monitor{settings, probes, notifier, queue};
+    std::vector<Change> changes;
+
+    SleepFixture()
+    {
+        monitor.setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
+            changes.push_back({sleeping, reason});
+        });
+    }
+
+    void triggers(bool microphone, bool camera, bool headphones, bool speakers)
+    {
+        settings.setSleepTriggerMicrophone(microphone);
+        settings.setSleepTriggerCamera(camera);
+        settings.setSleepTriggerHeadphones(headphones);
+        settings.setSleepTriggerSpeakers(speakers);
+    }
+    void devices(bool microphone, bool camera, bool bluetooth, bool builtIn)
+    {
+        probes.microphone = microphone;
+        probes.camera = camera;
+        probes.bluetooth = bluetooth;
+        probes.builtIn = builtIn;
+    }
+};
+
+struct Flags
+{
+    bool microphone, camera, headphones, speakers;
+};
+
+struct ReasonCase
+{
+    const char* name;
+    bool sleepEnabled;
+    Flags triggers;
+    Flags devices; // microphone live, camera on, Bluetooth output, built-in output
+    std::optional<QString> reason;
+    Flags asked; // which probes the check may run
+};
+
+const std::vector<ReasonCase> kReasonCases = {
+    {"sleep off: nothing is probed", false, {1, 1, 1, 1}, {1, 1, 1, 1}, std::nullopt, {0, 0, 0, 0}},
+    {"every trigger off: nothing is probed", true, {0, 0, 0, 0}, {1, 1, 1, 1}, std::nullopt, {0, 0, 0, 0}},
+    {"microphone comes first", true, {1, 0, 0, 1}, {1, 0, 0, 1}, "The microphone is live", {1, 0, 0, 0}},
+    {"camera after a quiet microphone", true, {1, 1, 1, 1}, {0, 1, 1, 1}, "The camera is on", {1, 1, 0, 0}},
+    {"headphones", true, {0, 0, 1, 1}, {1, 1, 1, 1}, "Headphones are connected", {0, 0, 1, 0}},
+    {"speakers last", true, {1, 1, 1, 1}, {0, 0, 0, 1}, "Playing through built-in speakers", {1, 1, 1, 1}},
+    {"a device whose trigger is off counts for nothing", true, {0, 0, 0, 1}, {1, 1, 1, 0}, std::nullopt, {0, 0, 0, 1}},
+};
+
+} // namespace
+
+TEST(SleepMonitorTest, TheFirstTriggerThatHoldsGivesTheReasonAndOnlySwitchedOnProbesRun)
+{
+    for (const auto& c : kReasonCases) {
+        SCOPED_TRACE(c.name);
+        SleepFixture f;
+        f.settings.setSleepEnabled(c.sleepEnabled);
+        f.triggers(c.triggers.microphone, c.triggers.camera, c.triggers.headphones, c.triggers.speakers);
+        f.devices(c.devices.microphone, c.devices.camera, c.devices.headphones, c.devices.speakers);
+
+        f.monitor.evaluate();
+
+        if (c.reason)
+            EXPECT_EQ(f.changes, (std::vector<Change>{{true, c.reason}}));
+        else
+            EXPECT_TRUE(f.changes.empty());
+        EXPECT_EQ(f.monitor.isSleeping(), c.reason.has_value());
+        EXPECT_EQ(f.probes.microphoneCalls, int(c.asked.microphone));
+        EXPECT_EQ(f.probes.cameraCalls, int(c.asked.camera));
+        EXPECT_EQ(f.probes.bluetoothCalls, int(c.asked.headphones));
+        EXPECT_EQ(f.probes.builtInCalls, int(c.asked.speakers));
+    }
+}
+
+TEST(SleepMonitorTest, OnlyChangesAreReportedAndTheFirstReasonIsKeptWhileAsleep)
+{
+    SleepFixture f;
+    f.settings.setSleepEnabled(true);
+    f.settings.setNotificationsEnabled(true);
+    f.triggers(false, true, true, false);
+
+    f.devices(false, true, false, false);
+    f.monitor.evaluate();
+    f.monitor.evaluate();
+    // The camera stops while headphones hold: still asleep for the first reason, nothing said.
+    f.devices(false, false, true, false);
+    f.monitor.evaluate();
+    f.devices(false, false, false, false);
+    f.monitor.evaluate();
+    f.monitor.evaluate();
+
+    EXPECT_EQ(f.changes, (std::vector<Change>{{true, "The camera is on"}, {false, std::nullopt}}));
+    const QString id = QStringLiteral("sonvyl.sleep");
+    EXPECT_EQ(f.notifier.notices,
+              (std::vector<RecordingNotifier::Notice>{{id, "Sleeping", "The camera is on"},
+                                                      {id, "Clacking again", "Keystroke sounds are back"}}));
+}
+
+TEST(SleepMonitorTest, SettingsAreReadAtEachCheckAndNoticesFollowTheirSwitch)
+{
+    SleepFixture f;
+    f.settings.setSleepEnabled(true);
+    f.triggers(true, false, false, false);
+    f.devices(true, false, false, false);
+
+    f.monitor.evaluate();
+    f.settings.setSleepEnabled(false); // wakes at the next check although the microphone is still live
+    f.monitor.evaluate();
+
+    EXPECT_EQ(f.changes, (std::vector<Change>{{true, "The microphone is live"}, {false, std::nullopt}}));
+    EXPECT_TRUE(f.notifier.notices.empty()) << "notices are off by default";
+
+    f.monitor.postSleepNotification(true, std::nullopt);
+    ASSERT_EQ(f.notifier.notices.size(), 1u);
+    EXPECT_EQ(f.notifier.notices[0].body, QString()) << "no reason gives an empty body";
+}
+
+TEST(SleepMonitorTest, StartChecksAtOnceThenEveryTwoSecondsOnOneTimer)
+{
+    SleepFixture f;
+    f.settings.setSleepEnabled(true);
+    f.triggers(true, false, false, false);
+    f.devices(true, false, false, false);
+
+    f.monitor.start();
+    EXPECT_EQ(f.changes.size(), 1u) << "the callback runs during start when a trigger already holds";
+    EXPECT_EQ(f.probes.microphoneCalls, 1);
+
+    f.queue.advance(1.0);
+    f.monitor.start(); // replaces the running timer and checks at once
+    EXPECT_EQ(f.probes.microphoneCalls, 2);
+    f.queue.advance(1.5);
+    EXPECT_EQ(f.probes.microphoneCalls, 2) << "the replaced timer no longer fires";
+    f.queue.advance(0.5);
+    EXPECT_EQ(f.probes.microphoneCalls, 3);
+    f.queue.advance(4.0);
+    EXPECT_EQ(f.probes.microphoneCalls, 5);
+
+    f.monitor.stop();
+    f.queue.advance(10.0);
+    EXPECT_EQ(f.probes.microphoneCalls, 5);
+    EXPECT_EQ(f.changes.size(), 1u);
+
+    // A check that comes due after its monitor is gone does nothing.
+    {
+        SleepMonitor gone(f.settings, f.probes, f.notifier, f.queue);
+        gone.start();
+    }
+    f.queue.advance(2.0);
+    EXPECT_EQ(f.probes.microphoneCalls, 6);
+}
