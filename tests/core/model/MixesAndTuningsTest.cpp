@@ -1,0 +1,253 @@
+#include "core/model/SettingsStoreFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+using Fixture = SettingsStoreFixture;
+
+const QStringList kMixPosts{kMixChangedNotification, kSettingsChangedNotification};
+
+MixVoice voiceOf(std::optional<std::string> packId, std::optional<std::string> sound = std::nullopt)
+{
+    return MixVoice{std::move(packId), std::move(sound)};
+}
+} // namespace
+
+TEST(Mixes, CreateMixTrimsSlugsAndNumbersIds)
+{
+    struct Case
+    {
+        QStringList names;
+        std::vector<std::string> ids;
+        std::vector<std::string> storedNames;
+    };
+    const Case cases[] = {
+        {{"  My Mix!  ", "My Mix", "My Mix"}, {"my-mix", "my-mix-2", "my-mix-3"}, {"My Mix!", "My Mix", "My Mix"}},
+        {{"Café Nights"}, {"caf-nights"}, {"Café Nights"}},
+        {{"", ""}, {"mix", "mix-2"}, {"Mix", "Mix"}},
+        {{"**", "**"}, {"mix", "mix-2"}, {"**", "**"}},
+        {{"Mix", "Mix"}, {"mix", "mix-2"}, {"Mix", "Mix"}},
+        {{"\t \u00a0"}, {"mix"}, {"Mix"}},         // tabs and no-break spaces are trimmed
+        {{"\nNight\n"}, {"night"}, {"\nNight\n"}}, // line breaks are not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join('|').toStdString());
+        Fixture f;
+        auto store = f.make();
+        for (int i = 0; i < c.names.size(); ++i) {
+            f.reset();
+            SoundMix mix = store->createMix(c.names[i]);
+            EXPECT_EQ(mix.id, c.ids[i]);
+            EXPECT_EQ(mix.name, c.storedNames[i]);
+            EXPECT_EQ(store->activeMixId(), c.ids[i]);
+            EXPECT_EQ(f.posted, kMixPosts);
+            EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue(QString::fromStdString(c.ids[i])));
+        }
+        ASSERT_EQ(store->mixes().size(), c.ids.size());
+        EXPECT_EQ(store->mixes().back().id, c.ids.back());
+    }
+}
+
+TEST(Mixes, OperationsOnUnknownIdsChangeAndPostNothing)
+{
+    Fixture f;
+    auto store = f.make();
+    store->createMix("A");
+    f.reset();
+    store->updateMix(SoundMix{"nope", "X", {}});
+    store->setActiveMix(std::string("nope"));
+    store->setVoice(voiceOf("cream"), "letters", "nope");
+    EXPECT_TRUE(f.defaults.writes().empty());
+    EXPECT_TRUE(f.posted.isEmpty());
+    // Deleting an unknown id still saves and posts.
+    store->deleteMix("nope");
+    EXPECT_EQ(f.posted, kMixPosts);
+    EXPECT_EQ(store->mixes().size(), 1u);
+}
+
+TEST(Mixes, SetVoiceStoresOrRemovesAndTheActiveVoiceIsPublishedBeforeThePosts)
+{
+    Fixture f;
+    auto store = f.make();
+    const SoundMix mix = store->createMix("Desk");
+    std::optional<MixVoice> seenAtPost;
+    f.notifications.observe(kMixChangedNotification, store.get(), [&] { seenAtPost = store->voice("letters"); });
+
+    store->setVoice(voiceOf("cream"), "letters", mix.id);
+    EXPECT_EQ(seenAtPost, voiceOf("cream"));
+    store->setVoice(voiceOf(std::nullopt, "enter"), "space", mix.id);
+    EXPECT_EQ(store->voice("space"), voiceOf(std::nullopt, "enter"));
+    const QJsonObject stored = f.defaults.value("soundMixes")->toArray()[0].toObject();
+    EXPECT_EQ(stored["assignments"].toObject(),
+              (QJsonObject{{"letters", QJsonObject{{"packId", "cream"}}}, {"space", QJsonObject{{"sound", "enter"}}}}));
+
+    store->setVoice(MixVoice{}, "letters", mix.id);
+    store->setVoice(std::nullopt, "space", mix.id);
+    EXPECT_FALSE(store->voice("letters"));
+    EXPECT_TRUE(store->mixes()[0].assignments.empty());
+    EXPECT_FALSE(seenAtPost);
+}
+
+TEST(Mixes, DeletingOrDeselectingTheActiveMixRemovesActiveMixId)
+{
+    Fixture f;
+    auto store = f.make();
+    store->createMix("One");
+    store->createMix("Two");
+    f.reset();
+    store->setActiveMix(std::nullopt);
+    EXPECT_FALSE(f.defaults.value("activeMixId"));
+    EXPECT_EQ(f.posted, kMixPosts);
+    EXPECT_EQ(store->activeMixSnapshot(), nullptr);
+
+    store->setActiveMix(std::string("one"));
+    EXPECT_EQ(store->activeMixSnapshot()->id, "one");
+    f.reset();
+    store->deleteMix("one");
+    EXPECT_FALSE(store->activeMixId());
+    EXPECT_FALSE(f.defaults.value("activeMixId"));
+    EXPECT_EQ(f.posted, kMixPosts);
+    ASSERT_EQ(store->mixes().size(), 1u);
+    EXPECT_EQ(store->mixes()[0].id, "two");
+}
+
+TEST(Mixes, StoredMixesLoadPlainStringVoicesKeepUnknownGroupsAndWriteBackObjects)
+{
+    Fixture f;
+    f.defaults.seed("soundMixes",
+                    QJsonArray{QJsonObject{
+                        {"id", "desk"},
+                        {"name", "Desk"},
+                        {"assignments", QJsonObject{{"letters", "cream"},
+                                                    {"space", QJsonObject{{"packId", "ink"}, {"sound", "a"}}},
+                                                    {"trackpad", QJsonObject{}},
+                                                    {"enter", QJsonObject{{"packId", QJsonValue()}}}}},
+                    }});
+    f.defaults.seed("activeMixId", "desk");
+    auto store = f.make();
+    EXPECT_TRUE(f.defaults.writes().empty());
+    EXPECT_EQ(store->voice("letters"), voiceOf("cream"));
+    EXPECT_EQ(store->voice("space"), voiceOf("ink", "a"));
+    EXPECT_EQ(store->voice("trackpad"), MixVoice{});
+
+    store->saveMixes();
+    const QJsonObject assignments = f.defaults.value("soundMixes")->toArray()[0].toObject()["assignments"].toObject();
+    EXPECT_EQ(assignments["letters"], (QJsonObject{{"packId", "cream"}}));
+    EXPECT_TRUE(assignments.contains("trackpad"));
+}
+
+TEST(Mixes, UnreadableStoredMixesLoadEmptyAndStayStoredUntilTheNextSave)
+{
+    const QJsonValue cases[] = {
+        QJsonObject{},                                                                      // not a list
+        QJsonArray{QJsonObject{{"id", "a"}, {"assignments", QJsonObject{}}}},               // no name
+        QJsonArray{QJsonObject{{"id", 1}, {"name", "A"}, {"assignments", QJsonObject{}}}},  // id not text
+        QJsonArray{QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonArray{}}}}, // assignments a list
+        QJsonArray{QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", 3}}}}},
+        QJsonArray{QJsonObject{
+            {"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", QJsonObject{{"sound", true}}}}}}},
+    };
+    for (const QJsonValue& stored : cases) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+        Fixture f;
+        f.defaults.seed("soundMixes", stored);
+        f.defaults.seed("activeMixId", "a");
+        auto store = f.make();
+        EXPECT_TRUE(store->mixes().empty());
+        EXPECT_FALSE(store->activeMixId()); // names no loaded mix
+        EXPECT_EQ(f.defaults.value("soundMixes"), stored);
+        EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue("a"));
+        EXPECT_TRUE(f.defaults.writes().empty());
+    }
+}
+
+TEST(Tunings, NeutralUntilSetThenExactAndStoredAsOneObject)
+{
+    Fixture f;
+    auto store = f.make();
+    EXPECT_EQ(store->tuning("cream"), (PackTuning{1, 1, 0.04f, 1}));
+    store->setTuning(PackTuning{1.2f, 0.8f, 0, 1.5f}, "cream");
+    EXPECT_EQ(store->tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
+    EXPECT_EQ(f.posted, QStringList{kSettingsChangedNotification});
+    EXPECT_EQ(
+        *f.defaults.value("packTunings"),
+        (QJsonObject{{"cream", QJsonObject{{"pitch", 1.2}, {"gain", 0.8}, {"variation", 0}, {"panWidth", 1.5}}}}));
+
+    store = f.make();
+    EXPECT_EQ(store->tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
+
+    f.reset();
+    store->setTuning(PackTuning{std::numeric_limits<float>::infinity(), 1, 0.04f, 1}, "ink");
+    EXPECT_EQ(store->tuning("ink"), PackTuning::neutral());
+    EXPECT_TRUE(f.defaults.writes().empty());
+}
+
+TEST(Tunings, OneUnreadableTuningLeavesAllNeutralAndTheStoredValueUntouched)
+{
+    const QJsonObject good{{"pitch", 1.5}, {"gain", 1}, {"variation", 0.1}, {"panWidth", 1}};
+    auto with = [&](const char* key, QJsonValue v) {
+        QJsonObject t = good;
+        if (v.isUndefined())
+            t.remove(key);
+        else
+            t[key] = v;
+        return QJsonObject{{"cream", good}, {"ink", t}};
+    };
+    const QJsonValue cases[] = {
+        with("variation", 1e39), // infinite as a float
+        with("pitch", -1e39),
+        with("gain", "1"),
+        with("panWidth", QJsonValue::Undefined),
+        QJsonObject{{"cream", good}, {"ink", 1.0}},
+        QJsonArray{good},
+    };
+    for (const QJsonValue& stored : cases) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+        Fixture f;
+        f.defaults.seed("packTunings", stored);
+        auto store = f.make();
+        EXPECT_EQ(store->tuning("cream"), PackTuning::neutral());
+        EXPECT_EQ(store->tuning("ink"), PackTuning::neutral());
+        EXPECT_EQ(f.defaults.value("packTunings"), stored);
+    }
+    Fixture f;
+    f.defaults.seed("packTunings", QJsonObject{{"cream", good}});
+    EXPECT_EQ(f.make()->tuning("cream"), (PackTuning{1.5f, 1, 0.1f, 1}));
+}
+
+TEST(MixesAndTunings, ReadersOnAnotherThreadSeeOnlyWholeValues)
+{
+    Fixture f;
+    auto store = f.make();
+    const SoundMix mix = store->createMix("Live");
+    const MixVoice a = voiceOf("a-kit-with-a-long-identifier", "enter");
+    const MixVoice b = voiceOf("b-kit-with-a-long-identifier", "space");
+    const PackTuning ta{1.1f, 0.9f, 0.02f, 1}, tb{0.7f, 1.3f, 0.2f, 0.5f};
+    store->setVoice(a, "letters", mix.id);
+    store->setTuning(ta, "cream");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            auto v = store->voice("letters");
+            auto t = store->tuning("cream");
+            auto snapshot = store->activeMixSnapshot();
+            const MixVoice* sv = snapshot ? snapshot->voice("letters") : nullptr;
+            if (!v || (*v != a && *v != b) || (t != ta && t != tb) || !sv || (*sv != a && *sv != b))
+                torn.fetch_add(1);
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        store->setVoice(i % 2 ? b : a, "letters", mix.id);
+        store->setTuning(i % 2 ? tb : ta, "cream");
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+}
