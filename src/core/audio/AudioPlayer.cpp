@@ -1,0 +1,331 @@
+#include "core/audio/AudioPlayer.h"
+
+#include "platform/KitFilePath.h"
+#include "platform/Log.h"
+
+#include <cmath>
+#include <ctime>
+#include <pthread.h>
+#include <set>
+
+namespace {
+// The render thread's clock: CLOCK_MONOTONIC is answered by the vDSO, without a system call.
+double monotonicNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+std::string lastComponent(const std::string& name)
+{
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// How long the meter keeps looking after the last play: longer than any key sound with its room.
+constexpr double kMeterLinger = 3.0;
+} // namespace
+
+AudioPlayer::AudioPlayer(std::unique_ptr<AudioOutput> output, float volume)
+    : m_output(std::move(output)), m_masterVolume(volume), m_link(std::make_shared<Link>()),
+      m_queue("app.morvane.sonvyl.audio", "sonvyl-audio")
+{
+    // The tone band starts low-pass at 11 kHz, bypassed; the room starts dry.
+    m_tone.setCutoff(11000.0f);
+    m_tone.setBypassed(true);
+    updateOutputVolume();
+    m_gain = m_outputVolume.load(std::memory_order_relaxed);
+
+    m_meterThread = std::thread([this] { meterLoop(); });
+
+    m_link->player = this;
+    m_output->setConfigurationChangeHandler([link = m_link] {
+        std::lock_guard lock(link->mutex);
+        if (link->player)
+            link->player->m_queue.async([player = link->player] { player->handleConfigurationChange(); });
+    });
+    startEngine();
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->player = nullptr;
+    }
+    m_output->setConfigurationChangeHandler({});
+    m_queue.stop();
+    m_output->stop();
+    {
+        std::lock_guard lock(m_meterMutex);
+        m_meterStopping = true;
+    }
+    m_meterWake.notify_one();
+    m_meterThread.join();
+    // The render thread is gone: whatever it held is released here with the voices.
+}
+
+// ---- Render thread ----
+
+void AudioPlayer::renderThunk(void* context, float* out, uint32_t frames)
+{
+    static_cast<AudioPlayer*>(context)->render(out, frames);
+}
+
+void AudioPlayer::render(float* out, uint32_t frames)
+{
+    // Each play retires at most one buffer: take a command only when its retiree has room, so
+    // that a reference is never dropped (and a buffer never freed) on this thread.
+    Command command;
+    while (m_retired.freeSlots() > 0 && m_commands.pop(command)) {
+        m_voices[command.voice].start(command.buffer, command.rate, command.gainLeft, command.gainRight);
+        if (command.buffer)
+            m_retired.push(std::move(command.buffer));
+    }
+
+    const bool bypass = m_toneBypassed.load(std::memory_order_relaxed);
+    const float cutoff = m_toneCutoff.load(std::memory_order_relaxed);
+    if (cutoff != m_tone.cutoff())
+        m_tone.setCutoff(cutoff);
+    m_tone.setBypassed(bypass);
+
+    const double now = monotonicNow();
+    for (uint32_t done = 0; done < frames;) {
+        const uint32_t n = std::min(kBlockFrames, frames - done);
+        renderBlock(out + 2 * done, n);
+        m_meter.process(out + 2 * done, n, now);
+        done += n;
+    }
+}
+
+void AudioPlayer::renderBlock(float* out, uint32_t frames)
+{
+    std::fill(m_mix, m_mix + 2 * frames, 0.0f);
+    for (auto& voice : m_voices)
+        voice.render(m_mix, frames);
+    m_tone.process(m_mix, frames);
+    m_reverb.process(m_mix, frames, m_reverbMix.load(std::memory_order_relaxed));
+
+    // A short ramp to the new output volume, so that a volume or duck change does not click.
+    const float target = m_outputVolume.load(std::memory_order_relaxed);
+    const float step = (target - m_gain) / float(frames);
+    float gain = m_gain;
+    for (uint32_t n = 0; n < frames; ++n) {
+        gain += step;
+        const float l = m_mix[2 * n] * gain;
+        const float r = m_mix[2 * n + 1] * gain;
+        out[2 * n] = std::isfinite(l) ? l : 0.0f;
+        out[2 * n + 1] = std::isfinite(r) ? r : 0.0f;
+    }
+    m_gain = target;
+}
+
+// ---- Audio queue ----
+
+void AudioPlayer::playOnVoice(PcmBufferPtr buffer, float rate, float pan, float volume)
+{
+    dropRetired();
+    const int i = m_nextVoice;
+    m_nextVoice = (i + 1) % kVoiceCount;
+
+    // A NaN reaching the filters would silence everything until restart: non-finite values
+    // become neutral here.
+    if (!std::isfinite(rate))
+        rate = 1.0f;
+    pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    volume = !(volume > 0.0f) ? 0.0f : (volume > kMaxVolume ? kMaxVolume : volume);
+
+    // Constant-power pan of a mono voice: θ = (pan + 1)·π/4, left = cos θ, right = sin θ, so
+    // the centre sends 1/√2 to each side and the loudness stays the same across the field.
+    const float theta = (pan + 1.0f) * float(M_PI) / 4.0f;
+    Command command{std::move(buffer), rate, std::cos(theta) * volume, std::sin(theta) * volume, uint32_t(i)};
+    // A full queue means the render thread has stalled; the play is lost, as a key pressed
+    // while the output is down would be.
+    m_commands.push(std::move(command));
+
+    {
+        std::lock_guard lock(m_meterMutex);
+        m_meterArmedUntil = monotonicNow() + kMeterLinger;
+    }
+    m_meterWake.notify_one();
+}
+
+void AudioPlayer::dropRetired()
+{
+    PcmBufferPtr retired;
+    while (m_retired.pop(retired))
+        retired.reset();
+}
+
+void AudioPlayer::startEngine()
+{
+    if (!m_output->start(&AudioPlayer::renderThunk, this))
+        qCCritical(lcAudio, "audio engine failed to start: %s", "the sound server did not accept the stream");
+}
+
+void AudioPlayer::handleConfigurationChange()
+{
+    updateOutputVolume();
+    if (!m_output->isRunning())
+        startEngine();
+}
+
+void AudioPlayer::playSample(const std::string& kitId, const std::string& fileName, float rate, float pan, float volume)
+{
+    m_queue.async([this, kitId, fileName, rate, pan, volume] {
+        auto kit = m_buffers.find(kitId);
+        if (kit == m_buffers.end())
+            return;
+        auto file = kit->second.find(fileName);
+        if (file == kit->second.end())
+            return;
+        playOnVoice(file->second, rate, pan, volume);
+    });
+}
+
+void AudioPlayer::playMouseSample(const std::string& fileName, float rate, float pan, float volume)
+{
+    m_queue.async([this, fileName, rate, pan, volume] {
+        auto file = m_mouseBuffers.find(fileName);
+        if (file != m_mouseBuffers.end())
+            playOnVoice(file->second, rate, pan, volume);
+    });
+}
+
+void AudioPlayer::playBuffer(PcmBufferPtr buffer, float rate, float pan, float volume)
+{
+    m_queue.async([this, buffer = std::move(buffer), rate, pan, volume] {
+        auto converted = SampleDecoder::toEngineFormat(buffer);
+        if (converted.buffer)
+            playOnVoice(std::move(converted.buffer), rate, pan, volume);
+    });
+}
+
+void AudioPlayer::playPreview(PcmBufferPtr buffer, float rate)
+{
+    playBuffer(std::move(buffer), rate, 0.0f, 1.0f);
+}
+
+std::vector<AudioPlayer::FileMap> AudioPlayer::loadFiles(DecodeCache& cache, const std::vector<SampleSet>& sets)
+{
+    // One cache pass over every set, so that the cache keeps exactly the files of this load and a
+    // file two sets share is decoded once.
+    struct Wanted
+    {
+        size_t set;
+        const std::string* name;
+    };
+    std::vector<Wanted> wanted;
+    std::vector<std::string> paths;
+    for (size_t s = 0; s < sets.size(); ++s) {
+        std::set<std::string> seen;
+        for (const auto& name : sets[s].files) {
+            if (!seen.insert(name).second)
+                continue;
+            std::string error;
+            auto path = KitFilePath::resolve(sets[s].directory, name, &error);
+            if (!path) {
+                qCCritical(lcAudio, "failed to load %s: %s", lastComponent(name).c_str(), error.c_str());
+                continue;
+            }
+            wanted.push_back({s, &name});
+            paths.push_back(std::move(*path));
+        }
+    }
+    auto results = cache.load(paths);
+    std::vector<FileMap> loaded(sets.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        auto& result = results[i];
+        const std::string& name = *wanted[i].name;
+        if (result.buffer)
+            loaded[wanted[i].set].emplace(name, std::move(result.buffer));
+        else if (result.failure == SampleDecoder::Failure::Convert)
+            qCCritical(lcAudio, "could not convert %s to engine format", lastComponent(name).c_str());
+        else
+            qCCritical(lcAudio, "failed to load %s: %s", lastComponent(name).c_str(), result.error.c_str());
+    }
+    return loaded;
+}
+
+void AudioPlayer::loadSampleSets(const std::vector<SampleSet>& sets)
+{
+    std::lock_guard lock(m_loadMutex);
+    // A later set with the same id replaces the earlier one.
+    auto maps = loadFiles(m_kitCache, sets);
+    std::unordered_map<std::string, FileMap> next;
+    for (size_t i = 0; i < sets.size(); ++i)
+        next[sets[i].id] = std::move(maps[i]);
+    auto swap = [this, &next] {
+        // Every kit is silent until its own set is loaded; a kit missing from `sets` stays so.
+        m_buffers.swap(next);
+        dropRetired();
+    };
+    if (m_queue.isCurrent() || !m_queue.sync(swap))
+        swap();
+}
+
+void AudioPlayer::loadMouseSamples(const std::string& directory, const std::vector<std::string>& files)
+{
+    std::lock_guard lock(m_loadMutex);
+    FileMap next = std::move(loadFiles(m_mouseCache, {SampleSet{{}, directory, files}}).front());
+    auto swap = [this, &next] {
+        m_mouseBuffers.swap(next);
+        dropRetired();
+    };
+    if (m_queue.isCurrent() || !m_queue.sync(swap))
+        swap();
+}
+
+void AudioPlayer::setTone(float t)
+{
+    if (std::isnan(t))
+        return;
+    if (t >= 0.98f) {
+        m_toneBypassed.store(true, std::memory_order_relaxed);
+        return;
+    }
+    m_toneCutoff.store(2200.0f * std::pow(5.0f, std::max(t, 0.0f)), std::memory_order_relaxed);
+    m_toneBypassed.store(false, std::memory_order_relaxed);
+}
+
+void AudioPlayer::setReverbMix(float percent)
+{
+    m_reverbMix.store(std::isfinite(percent) ? std::clamp(percent, 0.0f, 100.0f) : 0.0f, std::memory_order_relaxed);
+}
+
+void AudioPlayer::updateOutputVolume()
+{
+    const float master = m_masterVolume.load(std::memory_order_relaxed);
+    float v =
+        m_duckActive.load(std::memory_order_relaxed) ? master * m_duckVolume.load(std::memory_order_relaxed) : master;
+    // The output stage takes 0 … 1 like a mixer volume; a NaN would poison every sample.
+    v = !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v);
+    m_outputVolume.store(v, std::memory_order_relaxed);
+}
+
+void AudioPlayer::setOutputDevice(std::optional<std::string> uid)
+{
+    m_queue.async([this, uid = std::move(uid)] {
+        m_output->setDevice(uid);
+        if (!m_output->isRunning())
+            startEngine();
+    });
+}
+
+void AudioPlayer::meterLoop()
+{
+    pthread_setname_np(pthread_self(), "sonvyl-meter");
+    std::unique_lock lock(m_meterMutex);
+    while (!m_meterStopping) {
+        if (monotonicNow() >= m_meterArmedUntil) {
+            // Idle: sleep until the next play.
+            m_meterWake.wait(lock, [this] { return m_meterStopping || monotonicNow() < m_meterArmedUntil; });
+            continue;
+        }
+        m_meterWake.wait_for(lock, std::chrono::milliseconds(100));
+        float peak = 0.0f;
+        if (m_meter.takePeak(peak))
+            qCInfo(lcAudio, "output peak %f", double(peak));
+    }
+}
