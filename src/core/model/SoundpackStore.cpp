@@ -67,11 +67,75 @@ QString SoundpackStore::userPacksDirectory()
     return dir;
 }
 
-void SoundpackStore::reload() {}
+void SoundpackStore::reload()
+{
+    // Built aside and published whole: the key-events queue may be looking kits up meanwhile.
+    std::vector<SoundpackPtr> packs = loadPacks(m_appRoot, false);
+    QDir().mkpath(m_userRoot);
+    std::vector<SoundpackPtr> user = loadPacks(m_userRoot, true);
+    packs.insert(packs.end(), std::make_move_iterator(user.begin()), std::make_move_iterator(user.end()));
+    m_packs.store(Packs(std::move(packs)));
+    emit packsChanged();
+}
+
+namespace {
+std::optional<QByteArray> readConfig(const fs::path& kitDirectory, QString* error)
+{
+    const fs::path file = kitDirectory / "config.json";
+    std::error_code ec;
+    // Only a regular file is read: a FIFO or device placed in a downloaded kit would block
+    // start-up on the main thread.
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
+        *error = QStringLiteral("no config.json");
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        *error = QStringLiteral("config.json is not a regular file");
+        return std::nullopt;
+    }
+    QFile f(QFile::decodeName(file.c_str()));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read config.json: %1").arg(f.errorString());
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+} // namespace
 
 std::vector<SoundpackPtr> SoundpackStore::loadPacks(const QString& root, bool isUserPack)
 {
-    (void)root;
-    (void)isUserPack;
-    return {};
+    std::vector<SoundpackPtr> packs;
+    std::error_code ec;
+    fs::directory_iterator it(QFile::encodeName(root).toStdString(), ec);
+    if (ec)
+        return packs;
+
+    std::vector<fs::path> entries;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.')
+            continue;
+        entries.push_back(it->path());
+    }
+    // Plain byte order of the names, the same on every machine whatever its locale.
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+
+    for (const fs::path& entry : entries) {
+        QString error;
+        std::optional<SoundpackConfig> config;
+        if (std::optional<QByteArray> json = readConfig(entry, &error))
+            config = SoundpackConfig::decode(*json, &error);
+        if (!config) {
+            qCCritical(lcSoundpacks, "skipping pack at %s: %s", entry.filename().c_str(), qUtf8Printable(error));
+            continue;
+        }
+        auto pack = std::make_shared<Soundpack>();
+        pack->config = std::move(*config);
+        pack->directory = entry.string();
+        pack->isUserPack = isUserPack;
+        packs.push_back(std::move(pack));
+    }
+    return packs;
 }
