@@ -257,7 +257,9 @@ void SettingsStore::load()
 
 void SettingsStore::settingChanged(int row)
 {
-    emit(this->*kSettings[row].changed)();
+    void (SettingsStore::*const changed)() = kSettings[row].changed;
+    if (changed)
+        emit(this->*changed)();
 }
 
 void SettingsStore::setBool(BoolSetting s, bool value)
