@@ -1,0 +1,161 @@
+#include "app/UpdateChecker.h"
+
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+const QString UpdateChecker::kFeedUrlKey = QStringLiteral("updateFeedURL");
+const QString UpdateChecker::kAutomaticKey = QStringLiteral("automaticallyChecksForUpdates");
+const QString UpdateChecker::kLastCheckKey = QStringLiteral("lastUpdateCheckDate");
+const QString UpdateChecker::kDefaultFeedUrl = QStringLiteral("https://sonvyl.morvane.app/releases/latest.json");
+
+namespace {
+constexpr qint64 kMaxFeedBytes = 64 * 1024;
+constexpr int kTimeoutMs = 15000;
+constexpr int kDayMs = 24 * 60 * 60 * 1000;
+} // namespace
+
+UpdateChecker::UpdateChecker(UserDefaults& defaults, QString currentVersion, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_version(std::move(currentVersion)),
+      m_network(new QNetworkAccessManager(this))
+{
+    m_daily.setInterval(kDayMs);
+    connect(&m_daily, &QTimer::timeout, this, &UpdateChecker::checkNow);
+}
+
+UpdateChecker::~UpdateChecker()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+void UpdateChecker::start()
+{
+    scheduleAutomatic();
+}
+
+void UpdateChecker::scheduleAutomatic()
+{
+    if (!automaticallyChecks()) {
+        m_daily.stop();
+        return;
+    }
+    QDateTime last = lastCheckDate();
+    qint64 sinceMs = last.isValid() ? last.msecsTo(QDateTime::currentDateTimeUtc()) : kDayMs;
+    if (sinceMs >= kDayMs || sinceMs < 0)
+        QTimer::singleShot(0, this, &UpdateChecker::checkNow);
+    m_daily.start();
+}
+
+bool UpdateChecker::automaticallyChecks() const
+{
+    auto v = m_defaults.value(kAutomaticKey);
+    return v && v->isBool() ? v->toBool() : false;
+}
+
+void UpdateChecker::setAutomaticallyChecks(bool on)
+{
+    m_defaults.setValue(kAutomaticKey, on);
+    emit automaticallyChecksChanged();
+    scheduleAutomatic();
+}
+
+QDateTime UpdateChecker::lastCheckDate() const
+{
+    auto v = m_defaults.value(kLastCheckKey);
+    if (!v || !v->isString())
+        return {};
+    return QDateTime::fromString(v->toString(), Qt::ISODate);
+}
+
+QUrl UpdateChecker::feedUrl() const
+{
+    auto v = m_defaults.value(kFeedUrlKey);
+    return QUrl(v && v->isString() ? v->toString() : kDefaultFeedUrl);
+}
+
+void UpdateChecker::checkNow()
+{
+    if (m_reply)
+        return;
+    QUrl url = feedUrl();
+    if (!url.isValid() || url.scheme() != QLatin1String("https")) {
+        fail(QStringLiteral("the update feed must be an https address"));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setSslConfiguration(m_ssl);
+    request.setTransferTimeout(kTimeoutMs);
+    // A redirect to plain http would undo the point of https.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (received > kMaxFeedBytes && m_reply)
+            m_reply->abort();
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateChecker::finished);
+    emit checkingChanged();
+}
+
+void UpdateChecker::finished()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    emit checkingChanged();
+
+    m_defaults.setValue(kLastCheckKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    emit lastCheckDateChanged();
+
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(reply->errorString());
+        return;
+    }
+    QByteArray body = reply->read(kMaxFeedBytes + 1);
+    if (body.size() > kMaxFeedBytes) {
+        fail(QStringLiteral("the update feed is too large"));
+        return;
+    }
+    QJsonParseError error{};
+    QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    QJsonObject feed = doc.object();
+    QJsonValue version = feed.value(QLatin1String("version"));
+    QJsonValue page = feed.value(QLatin1String("url"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !version.isString() || !page.isString()) {
+        fail(QStringLiteral("the update feed is not readable"));
+        return;
+    }
+    QUrl pageUrl(page.toString());
+    if (!pageUrl.isValid() || pageUrl.scheme() != QLatin1String("https")) {
+        fail(QStringLiteral("the release page must be an https address"));
+        return;
+    }
+    if (compareVersions(version.toString(), m_version) > 0)
+        emit updateAvailable(version.toString(), pageUrl);
+    else
+        emit upToDate();
+}
+
+void UpdateChecker::fail(const QString& reason)
+{
+    qCInfo(lcApp, "update check failed: %s", qPrintable(reason));
+    emit checkFailed(reason);
+}
+
+int UpdateChecker::compareVersions(const QString& a, const QString& b)
+{
+    const QStringList pa = a.trimmed().split(QLatin1Char('.'));
+    const QStringList pb = b.trimmed().split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+        qlonglong x = i < pa.size() ? pa[i].toLongLong() : 0;
+        qlonglong y = i < pb.size() ? pb[i].toLongLong() : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}

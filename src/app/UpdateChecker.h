@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class UserDefaults;
+
+// Stands in for a self-update framework: it reads a small JSON release feed over HTTPS,
+// compares versions and tells the UI where the release page is. It never downloads or runs
+// code. The feed is {"version": "1.2.3", "url": "https://..."}.
+class UpdateChecker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool automaticallyChecks READ automaticallyChecks WRITE setAutomaticallyChecks NOTIFY
+                   automaticallyChecksChanged)
+    Q_PROPERTY(QDateTime lastCheckDate READ lastCheckDate NOTIFY lastCheckDateChanged)
+    Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
+
+public:
+    static const QString kFeedUrlKey;
+    static const QString kAutomaticKey;
+    static const QString kLastCheckKey;
+    static const QString kDefaultFeedUrl;
+
+    UpdateChecker(UserDefaults& defaults, QString currentVersion, QObject* parent = nullptr);
+    ~UpdateChecker() override;
+
+    // Starts the daily automatic check when it is on.
+    void start();
+    Q_INVOKABLE void checkNow();
+
+    bool automaticallyChecks() const;
+    void setAutomaticallyChecks(bool on);
+    QDateTime lastCheckDate() const;
+    bool checking() const { return m_reply != nullptr; }
+    QUrl feedUrl() const;
+
+    // Tests trust their own certificate authority through this.
+    void setSslConfiguration(const QSslConfiguration& configuration) { m_ssl = configuration; }
+
+    // Version texts are compared number by number ("1.10" is newer than "1.9").
+    static int compareVersions(const QString& a, const QString& b);
+
+signals:
+    void updateAvailable(const QString& version, const QUrl& releasePage);
+    void upToDate();
+    void checkFailed(const QString& reason);
+    void automaticallyChecksChanged();
+    void lastCheckDateChanged();
+    void checkingChanged();
+
+private:
+    void finished();
+    void fail(const QString& reason);
+    void scheduleAutomatic();
+
+    UserDefaults& m_defaults;
+    QString m_version;
+    QNetworkAccessManager* m_network;
+    QNetworkReply* m_reply = nullptr;
+    QSslConfiguration m_ssl = QSslConfiguration::defaultConfiguration();
+    QTimer m_daily;
+};
