@@ -19,3 +19,39 @@ TEST(ManualMainQueue, TimersFireInDueOrderAsTheClockAdvances)
     queue.advance(5);
     EXPECT_EQ(fired, (std::vector<int>{0, 2, 10}));
 }
+
+#include "platform/BackgroundQueue.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+TEST(BackgroundQueue, RunsDelayedBlocksInDueOrderOffTheCallingThread)
+{
+    BackgroundQueue queue("sonvyl-test");
+    std::mutex m;
+    std::vector<int> fired;
+    std::atomic<bool> otherThread{true};
+    auto self = std::this_thread::get_id();
+    queue.asyncAfter(0.05, [&] {
+        std::lock_guard l(m);
+        fired.push_back(2);
+    });
+    queue.async([&] {
+        otherThread = std::this_thread::get_id() != self;
+        std::lock_guard l(m);
+        fired.push_back(1);
+    });
+    for (int i = 0; i < 200; ++i) {
+        {
+            std::lock_guard l(m);
+            if (fired.size() == 2)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard l(m);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(otherThread);
+}
