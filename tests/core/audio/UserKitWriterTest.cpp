@@ -2,6 +2,7 @@
 #include "core/audio/SynthEngine.h"
 #include "core/model/SoundpackConfig.h"
 #include "core/model/SoundpackStore.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,51 @@ TEST_F(UserKitWriterTest, AnEmptySoundIsAnErrorNotASkippedFile)
     error.clear();
     EXPECT_FALSE(SynthEngine::writeWAV({0.5f}, dir.path() + QStringLiteral("/missing/x.wav"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("x.wav"))) << error.toStdString();
+}
+
+namespace {
+QStringList g_messages;
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+} // namespace
+
+// The kits laid into the build tree by the generator in src/Soundpacks.
+TEST(ShippedKits, LoadWholeWithoutASkippedKit)
+{
+    // ctest may not pass SONVYL_BUILD_DIR through; the test binary then finds them as the program
+    // does, beside its own folder in the build tree.
+    const QString buildDir = qEnvironmentVariable("SONVYL_BUILD_DIR");
+    const QString root =
+        buildDir.isEmpty() ? Paths::appPacksDirectory() : buildDir + QStringLiteral("/share/sonvyl/Soundpacks");
+    ASSERT_TRUE(QDir(root).exists()) << root.toStdString();
+
+    g_messages.clear();
+    QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    const auto packs = SoundpackStore::loadPacks(root, false);
+    qInstallMessageHandler(previous);
+    for (const QString& message : g_messages)
+        ADD_FAILURE() << message.toStdString();
+
+    ASSERT_EQ(packs.size(), 5u);
+    size_t mouseKits = 0;
+    for (const SoundpackPtr& pack : packs) {
+        SCOPED_TRACE(pack->id());
+        EXPECT_FALSE(pack->config.id.starts_with("custom-"));
+        EXPECT_TRUE(pack->config.metadata.supportsKeyUp);
+        ASSERT_TRUE(pack->config.metadata.blurb);
+        EXPECT_TRUE(pack->config.metadata.blurb->startsWith(QStringLiteral("Synthesised")));
+        if (pack->isMousePack()) {
+            ++mouseKits;
+            EXPECT_TRUE(pack->sound("left") && pack->sound("right"));
+        }
+        for (const std::string& name : pack->allSoundFiles()) {
+            const Wav wav = readWav(QString::fromStdString(pack->soundsDirectory() + "/" + name));
+            EXPECT_EQ(wav.info.samplerate, 48000) << name;
+            EXPECT_GT(wav.frames.size(), 0u) << name;
+        }
+    }
+    EXPECT_EQ(mouseKits, 1u);
 }
