@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,10 @@ namespace {
 // Writes are gathered for at most this long before they reach the disk.
 constexpr double kCoalesceSeconds = 1.0;
 } // namespace
+
+JsonFileUserDefaults::JsonFileUserDefaults(MainQueue& mainQueue)
+    : JsonFileUserDefaults(Paths::settingsFile(), mainQueue)
+{}
 
 JsonFileUserDefaults::JsonFileUserDefaults(const QString& path, MainQueue& mainQueue)
     : m_path(path), m_mainQueue(mainQueue), m_self(std::make_shared<JsonFileUserDefaults*>(this))

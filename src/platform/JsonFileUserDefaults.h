@@ -15,6 +15,8 @@ class MainQueue;
 class JsonFileUserDefaults final : public UserDefaults
 {
 public:
+    // At Paths::settingsFile().
+    explicit JsonFileUserDefaults(MainQueue& mainQueue);
     JsonFileUserDefaults(const QString& path, MainQueue& mainQueue);
     ~JsonFileUserDefaults() override;
 

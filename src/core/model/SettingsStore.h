@@ -234,8 +234,9 @@ public:
     void saveMixes();
 
     // Any thread, no allocation: the active mix as published at its last change (null when
-    // none), its voice for a group, and a kit's tuning (neutral when none is stored).
+    // none; look voices up with SoundMix::voice), and a kit's tuning (neutral when none is stored).
     std::shared_ptr<const SoundMix> activeMixSnapshot() const;
+    // Any thread; a copy of the active mix's voice for a group, so it may allocate.
     std::optional<MixVoice> voice(std::string_view groupRawValue) const;
     PackTuning tuning(std::string_view kitId) const;
     std::shared_ptr<const TuningMap> tuningsSnapshot() const { return m_tunings.load(); }
