@@ -1,0 +1,218 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppShell.h"
+#include "app/GlobalShortcut.h"
+#include "app/UpdateChecker.h"
+#include "core/audio/AudioOutput.h"
+#include "core/audio/AudioPlayer.h"
+#include "core/engine/SleepMonitor.h"
+#include "core/engine/SoundEngine.h"
+#include "core/engine/TypingMonitor.h"
+#include "core/input/KeyEventService.h"
+#include "core/model/MouseSoundOption.h"
+#include "core/model/SettingsStore.h"
+#include "core/model/SoundpackStore.h"
+#include "platform/BackgroundQueue.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#ifndef SONVYL_VERSION
+#define SONVYL_VERSION "0.0.0"
+#endif
+
+namespace {
+std::optional<std::string> optionalText(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toStdString();
+}
+} // namespace
+
+AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
+    : QObject(parent), m_env(std::move(environment)), m_self(std::make_shared<AppDelegate*>(this))
+{
+    if (!m_env.shell)
+        m_env.shell = std::make_unique<AppShell>();
+    m_notifications = std::make_unique<NotificationCenter>();
+    m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_notifications, *m_env.mainQueue);
+    m_packStore = std::make_unique<SoundpackStore>(m_env.appPacksDirectory, m_env.userPacksDirectory);
+    m_packStore->reload();
+    m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
+    m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
+    m_sleepMonitor =
+        std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
+    m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (!m_terminated)
+        applicationWillTerminate();
+    m_self.reset();
+    // Threads first, in the order keys flow: capture, the engine's demo notes, then the player.
+    if (m_env.keyService) {
+        m_env.keyService->stop();
+        m_env.keyService->queue().stop();
+    }
+    m_demoQueue->stop();
+    m_soundEngine.reset();
+    m_audioPlayer.reset();
+    m_env.defaults->flush();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    m_env.shell->buildMainMenu();
+
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
+                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
+        m_soundEngine->setPack(pack);
+
+    std::weak_ptr<AppDelegate*> weak = m_self;
+    m_env.keyService->setOnKeyEvent([weak](int64_t keyCode, bool down) {
+        if (auto self = weak.lock())
+            (*self)->handleKeyEvent(keyCode, down);
+    });
+    m_env.keyService->setOnMouseEvent([weak](MouseButton button, bool down) {
+        if (auto self = weak.lock())
+            (*self)->handleMouseEvent(button, down);
+    });
+
+    if (m_env.shortcut) {
+        connect(m_env.shortcut.get(), &GlobalShortcut::released, this, &AppDelegate::handleToggleShortcut);
+        m_env.shortcut->activate();
+    }
+
+    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
+        sleepStateChanged(sleeping, reason);
+    });
+    m_sleepMonitor->start();
+
+    m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
+
+    applySettings();
+
+    m_updater = new UpdateChecker(*m_env.defaults, QStringLiteral(SONVYL_VERSION), this);
+    m_updater->start();
+
+    m_wasTrusted = m_env.isTrusted();
+    if (m_wasTrusted)
+        m_env.keyService->start();
+
+    m_env.shell->decideLaunchWindow();
+
+    m_permissionTimer = new QTimer(this);
+    m_permissionTimer->setInterval(int(kPermissionInterval * 1000));
+    connect(m_permissionTimer, &QTimer::timeout, this, &AppDelegate::recheckAccessibility);
+    m_permissionTimer->start();
+}
+
+void AppDelegate::settingsChanged()
+{
+    // Never inside the notification: the poster may be half way through its own change.
+    QMetaObject::invokeMethod(this, &AppDelegate::applySettings, Qt::QueuedConnection);
+}
+
+void AppDelegate::applySettings()
+{
+    m_env.shell->applyStatusItem();
+    m_env.keyService->setMouseMonitoring(m_settings->mouseClickSounds());
+    m_env.shell->setVisualizerEnabled(m_settings->visualizerEnabled());
+
+    m_audioPlayer->setMasterVolume(m_settings->volume());
+    m_audioPlayer->updateOutputVolume();
+    m_audioPlayer->setTone(m_settings->toneBrightness());
+    m_audioPlayer->setReverbMix(m_settings->spatialAudio() ? kSpatialReverbMix : 0.0f);
+
+    std::optional<std::string> uid = optionalText(m_settings->outputDeviceUID());
+    if (uid != m_appliedOutputUID) {
+        // Recorded even when the player has to fall back, so a bad uid is not retried.
+        m_appliedOutputUID = uid;
+        m_audioPlayer->setOutputDevice(uid);
+    }
+
+    if (m_soundEngine) {
+        std::optional<std::string> selected = optionalText(m_settings->selectedPackId());
+        SoundpackPtr current = m_soundEngine->currentPack();
+        if (selected && (!current || current->id() != *selected)) {
+            if (SoundpackPtr pack = m_packStore->resolvePack(selected))
+                m_soundEngine->setPack(pack);
+        }
+        MouseSoundOption option = MouseSoundOption::parse(m_settings->mouseSoundId().toStdString());
+        if (option.kind() == MouseSoundOption::Kind::kit)
+            m_soundEngine->loadMouseKit(option.kitId());
+    }
+
+    if (m_sleepMonitor->isSleeping()) {
+        m_audioPlayer->setDuckActive(true);
+        m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+        m_audioPlayer->updateOutputVolume();
+    }
+
+    m_env.shell->refreshStatusIcon();
+    m_env.shell->updateActivationPolicy();
+}
+
+void AppDelegate::handleKeyEvent(int64_t keyCode, bool down)
+{
+    // The sound is enqueued before anything else hears of the key.
+    if (m_soundEngine)
+        m_soundEngine->handleKey(keyCode, down);
+    m_env.shell->visualizerHandleKey(keyCode, down);
+    m_typingMonitor->handleKey(keyCode, down);
+    if (m_env.shortcut)
+        m_env.shortcut->handleKey(keyCode, down);
+}
+
+void AppDelegate::handleMouseEvent(MouseButton button, bool down)
+{
+    if (m_soundEngine)
+        m_soundEngine->handleMouse(button, down);
+}
+
+void AppDelegate::sleepStateChanged(bool sleeping, const std::optional<QString>& reason)
+{
+    m_audioPlayer->setDuckActive(sleeping);
+    m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+    m_audioPlayer->updateOutputVolume();
+    m_env.shell->setSleepReason(sleeping ? reason : std::nullopt);
+    m_env.shell->refreshStatusIcon();
+}
+
+void AppDelegate::handleToggleShortcut()
+{
+    m_settings->setIsEnabled(!m_settings->isEnabled());
+    m_env.shell->refreshStatusIcon();
+}
+
+void AppDelegate::recheckAccessibility()
+{
+    bool trusted = m_env.isTrusted();
+    if (trusted == m_wasTrusted)
+        return;
+    m_wasTrusted = trusted;
+    if (trusted)
+        m_env.keyService->start();
+    else
+        m_env.keyService->stop();
+    m_env.shell->refreshStatusIcon();
+}
+
+void AppDelegate::reopen()
+{
+    m_env.shell->reopen();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    m_settings->flushStats();
+    m_env.keyService->stop();
+    m_sleepMonitor->stop();
+    m_env.defaults->flush();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/AppEnvironment.h"
+#include "core/input/MouseButton.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+
+class AudioPlayer;
+class BackgroundQueue;
+class NotificationCenter;
+class SettingsStore;
+class SleepMonitor;
+class SoundEngine;
+class SoundpackStore;
+class TypingMonitor;
+class UpdateChecker;
+
+// Builds and wires the runtime: every long-lived service, key and mouse capture into the sound
+// engine, settings pushed into the services whenever they change, the input-access follow-up,
+// sleep ducking, the toggle shortcut and the orderly shutdown.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kPermissionInterval = 2.0;
+    static constexpr float kSpatialReverbMix = 14.0f;
+
+    explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
+    // Stops capture, the queues and the audio output, joining every thread.
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void applySettings();
+    void handleKeyEvent(int64_t keyCode, bool down);
+    void handleMouseEvent(MouseButton button, bool down);
+    void sleepStateChanged(bool sleeping, const std::optional<QString>& reason);
+    void handleToggleShortcut();
+    void recheckAccessibility();
+    void applicationWillTerminate();
+    void reopen();
+
+    SettingsStore& settings() { return *m_settings; }
+    SoundpackStore& packStore() { return *m_packStore; }
+    AudioPlayer& audioPlayer() { return *m_audioPlayer; }
+    SoundEngine* soundEngine() { return m_soundEngine.get(); }
+    KeyEventService& keyService() { return *m_env.keyService; }
+    SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
+    TypingMonitor& typingMonitor() { return *m_typingMonitor; }
+    UpdateChecker* updater() { return m_updater; }
+    NotificationCenter& notifications() { return *m_notifications; }
+    UserDefaults& defaults() { return *m_env.defaults; }
+    bool wasTrusted() const { return m_wasTrusted; }
+    const std::optional<std::string>& appliedOutputUID() const { return m_appliedOutputUID; }
+
+private:
+    void settingsChanged();
+
+    AppEnvironment m_env;
+    std::unique_ptr<NotificationCenter> m_notifications;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<SoundpackStore> m_packStore;
+    std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<BackgroundQueue> m_demoQueue;
+    std::shared_ptr<SoundEngine> m_soundEngine;
+    std::unique_ptr<SleepMonitor> m_sleepMonitor;
+    std::unique_ptr<TypingMonitor> m_typingMonitor;
+    UpdateChecker* m_updater = nullptr;
+    QTimer* m_permissionTimer = nullptr;
+    bool m_wasTrusted = false;
+    bool m_terminated = false;
+    std::optional<std::string> m_appliedOutputUID;
+    // Blocks handed to other threads hold this weakly; it dies first in the destructor.
+    std::shared_ptr<AppDelegate*> m_self;
+};
