@@ -7,6 +7,9 @@
 #include <ctime>
 #include <pthread.h>
 #include <set>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 // The render thread's clock: CLOCK_MONOTONIC is answered by the vDSO, without a system call.
@@ -22,6 +25,26 @@ std::string lastComponent(const std::string& name)
     const auto slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
+
+// Denormal numbers in decaying filter and room tails cost a hundred cycles each: the render
+// thread treats them as zero while it renders, and gives the caller's mode back afterwards.
+class FlushDenormals
+{
+public:
+#if defined(__SSE__)
+    FlushDenormals() : m_saved(_mm_getcsr())
+    {
+        _mm_setcsr(m_saved | 0x8040);
+    } // FTZ | DAZ
+    ~FlushDenormals()
+    {
+        _mm_setcsr(m_saved);
+    }
+
+private:
+    unsigned m_saved;
+#endif
+};
 
 // How long the meter keeps looking after the last play: longer than any key sound with its room.
 constexpr double kMeterLinger = 3.0;
@@ -75,6 +98,7 @@ void AudioPlayer::renderThunk(void* context, float* out, uint32_t frames)
 
 void AudioPlayer::render(float* out, uint32_t frames)
 {
+    FlushDenormals flushDenormals;
     // Each play retires at most one buffer: take a command only when its retiree has room, so
     // that a reference is never dropped (and a buffer never freed) on this thread.
     Command command;

@@ -20,6 +20,17 @@ inline float flushed(float v)
 {
     return std::fabs(v) < 1e-20f ? 0.0f : v;
 }
+
+// The render thread runs with denormals flushed to zero on x86; elsewhere the decaying tails
+// are flushed by hand, sample by sample.
+inline float tail(float v)
+{
+#if defined(__SSE__)
+    return v;
+#else
+    return flushed(v);
+#endif
+}
 } // namespace
 
 RoomReverb::RoomReverb(float sampleRate)
@@ -74,7 +85,7 @@ void RoomReverb::process(float* io, uint32_t frames, float wetPercent)
             for (auto& l : m_combs[c]) {
                 float* buf = mem + l.offset;
                 const float y = buf[l.index];
-                l.store = flushed(y * (1.0f - kDamp) + l.store * kDamp);
+                l.store = tail(y * (1.0f - kDamp) + l.store * kDamp);
                 buf[l.index] = input + l.store * kFeedback;
                 if (++l.index >= l.length)
                     l.index = 0;
@@ -83,7 +94,7 @@ void RoomReverb::process(float* io, uint32_t frames, float wetPercent)
             for (auto& l : m_allpasses[c]) {
                 float* buf = mem + l.offset;
                 const float b = buf[l.index];
-                buf[l.index] = flushed(out + b * kAllpassFeedback);
+                buf[l.index] = tail(out + b * kAllpassFeedback);
                 out = b - out;
                 if (++l.index >= l.length)
                     l.index = 0;
@@ -93,6 +104,11 @@ void RoomReverb::process(float* io, uint32_t frames, float wetPercent)
         }
     }
     // A NaN or inf that got in would ring in the combs for ever: start the room again.
-    if (!std::isfinite(check))
+    if (!std::isfinite(check)) {
         reset();
+        return;
+    }
+    for (int c = 0; c < 2; ++c)
+        for (auto& l : m_combs[c])
+            l.store = flushed(l.store);
 }

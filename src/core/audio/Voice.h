@@ -25,12 +25,18 @@ public:
     bool isPlaying() const { return m_playing; }
 
 private:
+    // Fill m_scratch with up to `frames` mono frames and advance; the count made.
+    uint32_t copy(uint32_t frames);
+    uint32_t interpolate(uint32_t frames);
+
     PcmBufferPtr m_buffer;
     const float* m_data = nullptr;
     uint32_t m_frames = 0;
-    double m_position = 0.0;
-    double m_step = 1.0;
+    // Read position and step in 32.32 fixed point: whole frames above, the fraction below.
+    uint64_t m_position = 0;
+    uint64_t m_step = uint64_t(1) << 32;
     float m_gainLeft = 0.0f;
     float m_gainRight = 0.0f;
     bool m_playing = false;
+    float m_scratch[256];
 };

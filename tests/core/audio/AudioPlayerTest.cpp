@@ -1,0 +1,308 @@
+#include "core/audio/AudioPlayer.h"
+#include "SoundFiles.h"
+#include "core/audio/NullAudioOutput.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+constexpr float kCentre = float(M_SQRT1_2); // the constant-power gain of a centred voice
+
+PcmBufferPtr dc(size_t frames, float value)
+{
+    return std::make_shared<PcmBuffer>(PcmBuffer{std::vector<float>(frames, value), 48000, 1});
+}
+
+class AudioPlayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto output = std::make_unique<NullAudioOutput>();
+        m_output = output.get();
+        m_player = std::make_unique<AudioPlayer>(std::move(output), 1.0f);
+        m_sounds = m_dir.filePath("sounds").toStdString();
+        QDir().mkpath(QString::fromStdString(m_sounds));
+    }
+
+    // Lets the audio queue hand over what was played, then renders.
+    std::vector<float> render(uint32_t frames)
+    {
+        m_player->queue().sync([] {});
+        return m_output->render(frames);
+    }
+    static float peak(const std::vector<float>& v)
+    {
+        float p = 0.0f;
+        for (float s : v)
+            p = std::max(p, std::fabs(s));
+        return p;
+    }
+    static bool allFinite(const std::vector<float>& v)
+    {
+        return std::all_of(v.begin(), v.end(), [](float s) { return std::isfinite(s); });
+    }
+    std::string sound(const std::string& name) const { return m_sounds + "/" + name; }
+    void writeDc(const std::string& name, float value, size_t frames = 480)
+    {
+        ASSERT_TRUE(SoundFiles::write(sound(name), 48000, 1, SoundFiles::constant(frames, value)));
+    }
+
+    QTemporaryDir m_dir;
+    std::string m_sounds;
+    NullAudioOutput* m_output = nullptr;
+    std::unique_ptr<AudioPlayer> m_player;
+};
+
+TEST_F(AudioPlayerTest, SeventeenthPlayCutsTheFirstVoice)
+{
+    m_player->playBuffer(dc(48000, 0.5f), 1.0f, 0.0f, 1.0f);
+    for (int i = 1; i < 16; ++i)
+        m_player->playBuffer(dc(48000, 0.01f), 1.0f, 0.0f, 1.0f);
+    auto sixteen = render(64);
+    EXPECT_NEAR(sixteen[40], (0.5f + 15 * 0.01f) * kCentre, 1e-4f);
+
+    m_player->playBuffer(dc(48000, 0.0f), 1.0f, 0.0f, 1.0f);
+    auto seventeen = render(64);
+    EXPECT_NEAR(seventeen[40], 15 * 0.01f * kCentre, 1e-4f);
+}
+
+TEST_F(AudioPlayerTest, ClampsVolumeAndPanAndNeutralisesNonFiniteValues)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        float rate, pan, volume, left, right;
+    } cases[] = {
+        {1.0f, 0.0f, 1.0f, kCentre, kCentre}, {1.0f, 0.0f, 2.0f, 1.5f * kCentre, 1.5f * kCentre},
+        {1.0f, 0.0f, -1.0f, 0.0f, 0.0f},      {1.0f, -1.0f, 1.0f, 1.0f, 0.0f},
+        {1.0f, 7.0f, 1.0f, 0.0f, 1.0f},       {nan, 0.0f, 1.0f, kCentre, kCentre},
+        {inf, 0.0f, 1.0f, kCentre, kCentre},  {1.0f, nan, 1.0f, kCentre, kCentre},
+        {1.0f, 0.0f, nan, 0.0f, 0.0f},        {1.0f, 0.0f, inf, 1.5f * kCentre, 1.5f * kCentre},
+        {1.0f, -inf, 1.0f, kCentre, kCentre},
+    };
+    for (const auto& c : cases) {
+        render(48000); // let earlier voices end
+        m_player->playBuffer(dc(4800, 0.5f), c.rate, c.pan, c.volume);
+        auto out = render(64);
+        SCOPED_TRACE(testing::Message() << "rate " << c.rate << " pan " << c.pan << " volume " << c.volume);
+        EXPECT_NEAR(out[20], 0.5f * c.left, 1e-4f);
+        EXPECT_NEAR(out[21], 0.5f * c.right, 1e-4f);
+    }
+}
+
+TEST_F(AudioPlayerTest, NonFiniteInputNeverPoisonsTheFiltersOrTheRoom)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    m_player->setTone(0.3f);
+    m_player->setReverbMix(14.0f);
+    m_player->playBuffer(dc(480, 0.5f), nan, nan, nan);
+    m_player->playBuffer(dc(480, 0.5f), inf, -inf, inf);
+    auto poisoned = std::make_shared<PcmBuffer>(PcmBuffer{{0.5f, nan, inf, -inf, 0.5f}, 48000, 1});
+    m_player->playBuffer(poisoned, 1.0f, 0.0f, 1.0f);
+    EXPECT_TRUE(allFinite(render(4800)));
+
+    m_player->playBuffer(dc(4800, 0.5f), 1.0f, 0.0f, 1.0f);
+    auto after = render(2400);
+    EXPECT_TRUE(allFinite(after));
+    // Still sounding: a poisoned filter or room would give silence from here on.
+    EXPECT_GT(after[2 * 2000], 0.5f * kCentre * 0.5f);
+}
+
+TEST_F(AudioPlayerTest, VarispeedChangesTheLength)
+{
+    struct Case
+    {
+        float rate;
+        double frames;
+    } cases[] = {{1.0f, 4800}, {2.0f, 2400}, {0.5f, 9600}, {0.0f, 4 * 4800}, {100.0f, 1200}};
+    for (const auto& c : cases) {
+        render(48000);
+        m_player->playBuffer(dc(4800, 0.5f), c.rate, 0.0f, 1.0f);
+        auto out = render(24000);
+        size_t last = 0;
+        for (size_t i = 0; i < out.size(); i += 2)
+            if (out[i] > 0.01f)
+                last = i / 2;
+        EXPECT_NEAR(double(last + 1), c.frames, 4.0) << "rate " << c.rate;
+    }
+}
+
+TEST_F(AudioPlayerTest, ToneCurveAndBypass)
+{
+    struct Case
+    {
+        float t;
+        bool bypassed;
+        float cutoff;
+    } cases[] = {{1.0f, true, 0},        {0.98f, true, 0},        {0.5f, false, 4919.3f},
+                 {0.0f, false, 2200.0f}, {-3.0f, false, 2200.0f}, {0.97f, false, 10481.5f}};
+    for (const auto& c : cases) {
+        m_player->setTone(c.t);
+        EXPECT_EQ(m_player->isToneBypassed(), c.bypassed) << c.t;
+        if (!c.bypassed) {
+            EXPECT_NEAR(m_player->toneCutoff(), c.cutoff, 1.0f) << c.t;
+        }
+    }
+
+    // What comes out: a 10 kHz tone passes the open filter and is damped by the dark one.
+    auto tone = std::make_shared<PcmBuffer>(PcmBuffer{SoundFiles::sine(9600, 48000, 10000.0, 0.5f), 48000, 1});
+    auto level = [&](float t) {
+        m_player->setTone(t);
+        render(48000);
+        m_player->playBuffer(tone, 1.0f, 0.0f, 1.0f);
+        auto out = render(4800);
+        return peak(std::vector<float>(out.begin() + 2400, out.end()));
+    };
+    EXPECT_NEAR(level(1.0f), 0.5f * kCentre, 0.01f);
+    EXPECT_LT(level(0.0f), 0.05f * 0.5f * kCentre);
+}
+
+TEST_F(AudioPlayerTest, SleepDuckScalesTheOutput)
+{
+    struct Case
+    {
+        float master;
+        bool duck;
+        float duckVolume, output;
+    } cases[] = {{0.8f, true, 0.0f, 0.0f},
+                 {0.8f, false, 0.0f, 0.8f},
+                 {0.8f, true, 0.5f, 0.4f},
+                 {2.0f, false, 0.0f, 1.0f},
+                 {std::nanf(""), false, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        m_player->setMasterVolume(c.master);
+        m_player->setDuckActive(c.duck);
+        m_player->setDuckVolume(c.duckVolume);
+        m_player->updateOutputVolume();
+        EXPECT_FLOAT_EQ(m_player->outputVolume(), c.output);
+        render(48000);
+        m_player->playBuffer(dc(48000, 0.5f), 1.0f, 0.0f, 1.0f);
+        auto out = render(1024);
+        EXPECT_NEAR(out[2 * 1000], 0.5f * kCentre * c.output, 1e-4f);
+    }
+}
+
+TEST_F(AudioPlayerTest, LoadsKitsPlaysByNameAndAnEmptyListSilencesEverything)
+{
+    writeDc("a.wav", 0.5f);
+    writeDc("b.wav", 0.25f);
+    m_player->loadSampleSets({{"kit", m_sounds, {"a.wav", "b.wav", "a.wav"}}});
+    EXPECT_EQ(m_player->decodeCount(), 2u);
+
+    m_player->playSample("kit", "a.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.5f * kCentre, 2e-4f);
+    render(4800);
+    m_player->playSample("other", "a.wav", 1.0f, 0.0f, 1.0f);
+    m_player->playSample("kit", "c.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(peak(render(64)), 0.0f);
+
+    m_player->loadSampleSets({});
+    m_player->playSample("kit", "a.wav", 1.0f, 0.0f, 1.0f);
+    m_player->playSample("kit", "b.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(peak(render(64)), 0.0f);
+}
+
+TEST_F(AudioPlayerTest, ReloadingUnchangedFilesDecodesNothingAndAChangedFileAgain)
+{
+    writeDc("a.wav", 0.5f);
+    writeDc("click.wav", 0.25f);
+    const std::vector<SamplePlayer::SampleSet> sets{{"one", m_sounds, {"a.wav"}}, {"two", m_sounds, {"a.wav"}}};
+    m_player->loadSampleSets(sets);
+    EXPECT_EQ(m_player->decodeCount(), 1u); // one file shared by two kits
+    for (int i = 0; i < 5; ++i) {
+        m_player->loadSampleSets(sets);
+        m_player->loadMouseSamples(m_sounds, {"click.wav", "click.wav"});
+    }
+    EXPECT_EQ(m_player->decodeCount(), 2u);
+
+    writeDc("a.wav", 0.125f, 960);
+    struct timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, sound("a.wav").c_str(), later, 0), 0);
+    m_player->loadSampleSets(sets);
+    EXPECT_EQ(m_player->decodeCount(), 3u);
+    m_player->playSample("two", "a.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.125f * kCentre, 2e-4f);
+
+    m_player->playMouseSample("click.wav", 1.0f, 0.0f, 1.0f);
+    render(4800);
+    m_player->playMouseSample("click.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.25f * kCentre, 2e-4f);
+}
+
+TEST_F(AudioPlayerTest, BadFileNamesAreFailedLoadsAndTheOthersStillPlay)
+{
+    writeDc("good.wav", 0.5f);
+    std::ofstream(sound("broken.wav")) << "RIFF nonsense";
+    ASSERT_TRUE(
+        SoundFiles::write(m_dir.filePath("outside.wav").toStdString(), 48000, 1, SoundFiles::constant(480, 0.9f)));
+    ASSERT_EQ(::mkfifo(sound("fifo.wav").c_str(), 0600), 0);
+    QDir().mkpath(QString::fromStdString(sound("folder.wav")));
+    const std::vector<std::string> bad{
+        "missing.wav", "broken.wav", "../outside.wav", m_dir.filePath("outside.wav").toStdString(),
+        "fifo.wav",    "folder.wav", "./good.wav",     ""};
+    std::vector<std::string> files = bad;
+    files.push_back("good.wav");
+
+    m_player->loadSampleSets({{"kit", m_sounds, files}}); // returns: no hang on the FIFO
+    m_player->loadMouseSamples(m_sounds, files);
+    for (const auto& name : bad) {
+        m_player->playSample("kit", name, 1.0f, 0.0f, 1.0f);
+        m_player->playMouseSample(name, 1.0f, 0.0f, 1.0f);
+        EXPECT_EQ(peak(render(64)), 0.0f) << name;
+    }
+    m_player->playSample("kit", "good.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.5f * kCentre, 2e-4f);
+    render(4800);
+    m_player->playMouseSample("good.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.5f * kCentre, 2e-4f);
+}
+
+TEST_F(AudioPlayerTest, ConfigurationChangeReappliesTheVolumeAndRestartsAStoppedOutput)
+{
+    EXPECT_TRUE(m_output->isRunning());
+    m_player->setMasterVolume(0.3f); // written without updateOutputVolume
+    m_output->simulateStreamLoss();
+    m_output->simulateConfigurationChange();
+    m_player->queue().sync([] {});
+    EXPECT_TRUE(m_output->isRunning());
+    EXPECT_EQ(m_output->starts(), 2);
+    EXPECT_FLOAT_EQ(m_player->outputVolume(), 0.3f);
+
+    m_output->simulateConfigurationChange(); // running: not restarted
+    m_player->queue().sync([] {});
+    EXPECT_EQ(m_output->starts(), 2);
+}
+
+TEST_F(AudioPlayerTest, OutputDeviceIsSwitchedOnTheAudioQueue)
+{
+    m_player->setOutputDevice(std::string("alsa_output.usb"));
+    m_player->queue().sync([] {});
+    EXPECT_EQ(m_output->device(), std::optional<std::string>("alsa_output.usb"));
+    m_player->setOutputDevice(std::nullopt);
+    m_player->queue().sync([] {});
+    EXPECT_EQ(m_output->device(), std::nullopt);
+    EXPECT_EQ(m_output->deviceChanges(), 2);
+}
+
+TEST(AudioPlayerStart, AnOutputThatFailsToStartIsStartedByTheNextConfigurationChange)
+{
+    auto output = std::make_unique<NullAudioOutput>();
+    auto* out = output.get();
+    out->setStartFails(true);
+    AudioPlayer player(std::move(output), 0.6f);
+    EXPECT_FALSE(out->isRunning());
+    out->setStartFails(false);
+    out->simulateConfigurationChange();
+    player.queue().sync([] {});
+    EXPECT_TRUE(out->isRunning());
+}
+} // namespace
