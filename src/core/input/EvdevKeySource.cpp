@@ -92,6 +92,9 @@ EvdevKeySource::~EvdevKeySource()
 
 void EvdevKeySource::addDevice(int fd, bool keyboard, KeyStateQuery query)
 {
+    // The capture thread reads until the descriptor runs dry, so it must never block.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     auto device = std::make_unique<Device>();
     device->fd = fd;
     device->keyboard = keyboard;
