@@ -25,6 +25,12 @@ public:
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
 
+    // Tells the output that the render callback has new sound to give (call it after queuing a
+    // playback). An output that keeps a long buffer of silence while idle re-renders from the
+    // playing position at once, so the first sound after a pause is as fast as any other. Never
+    // blocks, never allocates; callable from any thread.
+    virtual void wake() {}
+
     // Moves the stream to the device with this uid (sink name); nothing or an unknown uid means
     // the system's default output.
     virtual void setDevice(const std::optional<std::string>& uid) = 0;

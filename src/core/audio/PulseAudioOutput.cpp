@@ -1,0 +1,482 @@
+#include "core/audio/PulseAudioOutput.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr pa_sample_spec kSpec{PA_SAMPLE_FLOAT32LE, AudioOutput::kSampleRate, AudioOutput::kChannels};
+constexpr size_t kFrameBytes = sizeof(float) * AudioOutput::kChannels;
+
+constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC; // silence held by the server while idle
+constexpr pa_usec_t kSinkUsec = 5 * PA_USEC_PER_MSEC;     // what the sink is asked to buffer
+constexpr pa_usec_t kTickUsec = 2 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the read position while active
+constexpr pa_usec_t kSeekMarginUsec = 1500;               // a rewrite starts this far after the read position
+constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
+constexpr uint64_t kIdleAfterFrames = AudioOutput::kSampleRate / 4; // 250 ms of silence ends the active mode
+constexpr uint32_t kMaxRenderFrames = 512;                          // per call of the render callback
+constexpr float kSilence = 1e-5f;
+
+size_t usecToBytes(pa_usec_t usec)
+{
+    return pa_usec_to_bytes(usec, &kSpec) / kFrameBytes * kFrameBytes;
+}
+
+pa_time_event* newTimer(pa_threaded_mainloop* loop, pa_usec_t delay, pa_time_event_cb_t cb, void* self)
+{
+    struct timeval tv;
+    pa_gettimeofday(&tv);
+    pa_timeval_add(&tv, delay);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+    return api->time_new(api, &tv, cb, self);
+}
+
+} // namespace
+
+PulseAudioOutput::PulseAudioOutput(std::shared_ptr<PulseContext> pulse) : m_pulse(std::move(pulse))
+{
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    {
+        PulseContext::Lock lock(*m_pulse);
+        if (m_wakeFd >= 0 && m_pulse->mainloop()) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_pulse->mainloop());
+            m_wakeEvent = api->io_new(api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseAudioOutput::wakeReadable, this);
+        }
+    }
+    m_listenerId = m_pulse->addListener([this](PulseContext::Event event) { onPulseEvent(event); });
+}
+
+PulseAudioOutput::~PulseAudioOutput()
+{
+    m_pulse->removeListener(m_listenerId);
+    stop();
+    m_events.stop();
+    {
+        PulseContext::Lock lock(*m_pulse);
+        if (m_retry || m_wakeEvent) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_pulse->mainloop());
+            if (m_retry)
+                api->time_free(m_retry);
+            if (m_wakeEvent)
+                api->io_free(m_wakeEvent);
+            m_retry = nullptr;
+            m_wakeEvent = nullptr;
+        }
+    }
+    if (m_wakeFd >= 0)
+        close(m_wakeFd);
+}
+
+bool PulseAudioOutput::start(RenderCallback callback, void* context)
+{
+    PulseContext::Lock lock(*m_pulse);
+    m_callback = callback;
+    m_callbackContext = context;
+    m_wanted = true;
+    if (!m_active && !m_pending && m_pulse->awaitReadyLocked()) {
+        m_quietPromotion = true;
+        openPending(!m_uid.has_value());
+    }
+    m_pulse->waitLocked([this] { return m_active || !m_pending; }, PulseContext::kRoundTripTimeout);
+    if (!m_active)
+        qCWarning(lcAudio, "audio output could not be started");
+    return m_active != nullptr;
+}
+
+void PulseAudioOutput::stop()
+{
+    PulseContext::Lock lock(*m_pulse);
+    m_wanted = false;
+    dropAll();
+}
+
+void PulseAudioOutput::wake()
+{
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(m_wakeFd, &one, sizeof one);
+    }
+}
+
+void PulseAudioOutput::setDevice(const std::optional<std::string>& uid)
+{
+    PulseContext::Lock lock(*m_pulse);
+    m_uid = (uid && !uid->empty()) ? uid : std::nullopt;
+    if (!m_wanted || !m_pulse->isReady())
+        return;
+    if (m_pending)
+        dropStream(m_pending);
+    if (m_active) {
+        const char* device = pa_stream_get_device_name(m_active);
+        const bool onIt = m_uid ? (!m_activeFollowsDefault && device && *m_uid == device) : m_activeFollowsDefault;
+        if (onIt)
+            return;
+    }
+    openPending(!m_uid.has_value());
+}
+
+void PulseAudioOutput::setConfigurationChangeHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlerMutex);
+    m_handler = std::move(handler);
+}
+
+std::string PulseAudioOutput::deviceName() const
+{
+    PulseContext::Lock lock(*m_pulse);
+    const char* name = m_active ? pa_stream_get_device_name(m_active) : nullptr;
+    return name ? name : std::string();
+}
+
+std::optional<uint64_t> PulseAudioOutput::latencyUsec() const
+{
+    PulseContext::Lock lock(*m_pulse);
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (!m_active || pa_stream_get_latency(m_active, &usec, &negative) < 0)
+        return std::nullopt;
+    return negative ? 0 : usec;
+}
+
+void PulseAudioOutput::postConfigurationChange()
+{
+    m_events.async([this] {
+        std::function<void()> handler;
+        {
+            std::lock_guard<std::mutex> lock(m_handlerMutex);
+            handler = m_handler;
+        }
+        if (handler)
+            handler();
+    });
+}
+
+void PulseAudioOutput::onPulseEvent(PulseContext::Event event)
+{
+    switch (event) {
+    case PulseContext::Event::Ready:
+        if (m_wanted && !m_active && !m_pending)
+            openPending(!m_uid.has_value());
+        break;
+    case PulseContext::Event::Lost:
+        dropAll();
+        postConfigurationChange();
+        break;
+    case PulseContext::Event::SinkAdded:
+        // The chosen device may be back: try it, and keep the current stream until it plays.
+        if (m_wanted && m_uid && !m_pending) {
+            const char* device = m_active ? pa_stream_get_device_name(m_active) : nullptr;
+            if (!device || *m_uid != device)
+                openPending(false);
+        }
+        postConfigurationChange();
+        break;
+    case PulseContext::Event::SinkRemoved:
+    case PulseContext::Event::ServerChanged:
+        // The server moves (or kills) a stream whose sink went away, and moves a stream that
+        // follows the default when the default changes; a killed stream is reopened below.
+        postConfigurationChange();
+        break;
+    case PulseContext::Event::SinkChanged:
+    case PulseContext::Event::SourceChanged:
+        break;
+    }
+}
+
+void PulseAudioOutput::openPending(bool followDefault)
+{
+    pa_context* context = m_pulse->context();
+    if (!context || !m_pulse->isReady())
+        return;
+    if (m_pending)
+        dropStream(m_pending);
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Key sounds");
+    pa_channel_map map;
+    pa_channel_map_init_stereo(&map);
+    pa_stream* stream = pa_stream_new_with_proplist(context, "Key sounds", &kSpec, &map, props);
+    pa_proplist_free(props);
+    if (!stream) {
+        scheduleRetry();
+        return;
+    }
+    pa_stream_set_state_callback(stream, &PulseAudioOutput::streamState, this);
+    pa_stream_set_write_callback(stream, &PulseAudioOutput::streamWrite, this);
+    pa_stream_set_moved_callback(stream, &PulseAudioOutput::streamMoved, this);
+    pa_stream_set_underflow_callback(stream, &PulseAudioOutput::streamUnderflow, this);
+
+    // Without latency adjustment the server gives the sink tlength - 2 * minreq of latency;
+    // prebuf 0 keeps the stream playing through an underrun instead of waiting to refill.
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(usecToBytes(kBufferUsec));
+    attr.minreq = uint32_t(usecToBytes((kBufferUsec - kSinkUsec) / 2));
+    attr.prebuf = 0;
+    attr.fragsize = uint32_t(-1);
+    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    const char* device = followDefault ? nullptr : m_uid->c_str();
+    if (pa_stream_connect_playback(stream, device, &attr, flags, nullptr, nullptr) < 0) {
+        dropStream(stream);
+        scheduleRetry();
+        return;
+    }
+    m_pending = stream;
+    m_pendingFollowsDefault = followDefault;
+}
+
+void PulseAudioOutput::dropStream(pa_stream*& stream)
+{
+    if (!stream)
+        return;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_moved_callback(stream, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
+void PulseAudioOutput::dropAll()
+{
+    cancelTick();
+    if (m_retry) {
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_pulse->mainloop());
+        api->time_free(m_retry);
+        m_retry = nullptr;
+    }
+    dropStream(m_pending);
+    dropStream(m_active);
+    m_mode = Mode::Idle;
+    m_running.store(false, std::memory_order_release);
+    m_pulse->signal();
+}
+
+void PulseAudioOutput::promotePending()
+{
+    cancelTick();
+    dropStream(m_active);
+    m_active = m_pending;
+    m_pending = nullptr;
+    m_activeFollowsDefault = m_pendingFollowsDefault;
+    m_running.store(true, std::memory_order_release);
+    // What the old stream still held is gone: carry on from the read position of the new one.
+    m_mode = Mode::Idle;
+    m_silentFrames = 0;
+    beginActive();
+    if (!m_quietPromotion)
+        postConfigurationChange();
+    m_quietPromotion = false;
+    m_pulse->signal();
+}
+
+void PulseAudioOutput::streamState(pa_stream* stream, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY && stream == me->m_pending) {
+        me->promotePending();
+    } else if (state == PA_STREAM_FAILED) {
+        const bool contextAlive = me->m_pulse->isReady();
+        if (stream == me->m_pending) {
+            const bool triedDevice = !me->m_pendingFollowsDefault;
+            me->dropStream(me->m_pending);
+            if (!contextAlive || !me->m_wanted) {
+            } else if (triedDevice && !(me->m_active && me->m_activeFollowsDefault)) {
+                qCInfo(lcAudio, "chosen output device is missing, playing on the default output");
+                me->openPending(true);
+            } else if (!me->m_active) {
+                me->scheduleRetry();
+            }
+        } else if (stream == me->m_active) {
+            me->cancelTick();
+            me->dropStream(me->m_active);
+            me->m_running.store(false, std::memory_order_release);
+            if (contextAlive) {
+                qCWarning(lcAudio, "audio stream failed: %s", pa_strerror(pa_context_errno(me->m_pulse->context())));
+                me->postConfigurationChange();
+                if (me->m_wanted && !me->m_pending)
+                    me->scheduleRetry();
+            }
+        }
+    }
+    me->m_pulse->signal();
+}
+
+void PulseAudioOutput::streamWrite(pa_stream* stream, size_t bytes, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    if (stream == me->m_active) {
+        // While active the tick decides how much is queued; the server's requests are ignored.
+        if (me->m_mode == Mode::Idle)
+            me->render(stream, bytes);
+    } else {
+        me->render(stream, bytes, 0, true);
+    }
+}
+
+void PulseAudioOutput::streamMoved(pa_stream* stream, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    if (stream == me->m_active)
+        me->postConfigurationChange();
+}
+
+void PulseAudioOutput::streamUnderflow(pa_stream* stream, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    if (stream == me->m_active)
+        me->m_underflows.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The render path: no allocation, no lock, no log (libpulse's memory pool serves the buffers).
+void PulseAudioOutput::render(pa_stream* stream, size_t bytes, int64_t seekBytes, bool silence)
+{
+    while (bytes >= kFrameBytes) {
+        void* data = nullptr;
+        size_t n = bytes / kFrameBytes * kFrameBytes;
+        if (pa_stream_begin_write(stream, &data, &n) < 0 || !data || n < kFrameBytes)
+            return;
+        n = n / kFrameBytes * kFrameBytes;
+        auto* out = static_cast<float*>(data);
+        const auto frames = uint32_t(n / kFrameBytes);
+        bool sound = false;
+        for (uint32_t done = 0; done < frames;) {
+            const uint32_t count = std::min(kMaxRenderFrames, frames - done);
+            float* chunk = out + size_t(done) * kChannels;
+            if (m_callback && !silence)
+                m_callback(m_callbackContext, chunk, count);
+            else
+                std::memset(chunk, 0, size_t(count) * kFrameBytes);
+            for (uint32_t i = 0; !silence && i < count * kChannels && !sound; ++i)
+                sound = !(std::fabs(chunk[i]) < kSilence); // NaN counts as sound
+            done += count;
+        }
+        if (pa_stream_write(stream, data, n, nullptr, seekBytes, PA_SEEK_RELATIVE) < 0)
+            return;
+        seekBytes = 0;
+        bytes -= n;
+        if (sound) {
+            m_silentFrames = 0;
+            if (m_mode == Mode::Idle) {
+                // Sound without a wake(): play it where it landed and keep the queue short from here.
+                m_mode = Mode::Active;
+                scheduleTick();
+            }
+        } else if (!silence) {
+            m_silentFrames += frames;
+        }
+    }
+}
+
+std::optional<pa_usec_t> PulseAudioOutput::queuedAheadUsec() const
+{
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (!m_active || pa_stream_get_latency(m_active, &latency, &negative) < 0)
+        return std::nullopt;
+    const pa_timing_info* timing = pa_stream_get_timing_info(m_active);
+    if (negative || !timing)
+        return pa_usec_t(0);
+    // latency = written - (read + transport - sink): what lies between the read position and the end.
+    const pa_usec_t ahead = latency + timing->transport_usec;
+    return ahead > timing->sink_usec ? ahead - timing->sink_usec : 0;
+}
+
+void PulseAudioOutput::beginActive()
+{
+    if (!m_active)
+        return;
+    if (m_mode == Mode::Idle) {
+        int64_t seek = 0;
+        if (const auto ahead = queuedAheadUsec(); ahead && *ahead > kSeekMarginUsec)
+            seek = -int64_t(usecToBytes(*ahead - kSeekMarginUsec));
+        m_mode = Mode::Active;
+        m_silentFrames = 0;
+        render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), seek);
+    }
+    scheduleTick();
+}
+
+void PulseAudioOutput::tick()
+{
+    if (!m_active || m_mode != Mode::Active)
+        return;
+    const pa_timing_info* timing = pa_stream_get_timing_info(m_active);
+    const pa_usec_t sink = timing ? timing->configured_sink_usec : 0;
+    const pa_usec_t target = std::max(kMinAheadUsec, sink + PA_USEC_PER_MSEC) + kTickUsec;
+    const pa_usec_t ahead = queuedAheadUsec().value_or(0);
+    if (ahead < target)
+        render(m_active, usecToBytes(target - ahead));
+    if (m_silentFrames >= kIdleAfterFrames) {
+        // Back to idle: fill the server's buffer with silence and sleep until it asks again.
+        m_mode = Mode::Idle;
+        cancelTick();
+        render(m_active, pa_stream_writable_size(m_active));
+        return;
+    }
+    scheduleTick();
+}
+
+void PulseAudioOutput::scheduleTick()
+{
+    if (m_tick) {
+        struct timeval tv;
+        pa_gettimeofday(&tv);
+        pa_timeval_add(&tv, kTickUsec);
+        pa_threaded_mainloop_get_api(m_pulse->mainloop())->time_restart(m_tick, &tv);
+        return;
+    }
+    m_tick = newTimer(m_pulse->mainloop(), kTickUsec, &PulseAudioOutput::tickFired, this);
+}
+
+void PulseAudioOutput::cancelTick()
+{
+    if (m_tick) {
+        pa_threaded_mainloop_get_api(m_pulse->mainloop())->time_free(m_tick);
+        m_tick = nullptr;
+    }
+}
+
+void PulseAudioOutput::tickFired(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    if (event != me->m_tick)
+        return;
+    // A fired timer stays armed for nothing: disable it until tick() restarts it.
+    api->time_restart(event, nullptr);
+    me->tick();
+}
+
+void PulseAudioOutput::scheduleRetry()
+{
+    if (m_retry || !m_wanted)
+        return;
+    m_retry = newTimer(m_pulse->mainloop(), kRetryUsec, &PulseAudioOutput::retryFired, this);
+}
+
+void PulseAudioOutput::retryFired(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    api->time_free(event);
+    me->m_retry = nullptr;
+    if (me->m_wanted && !me->m_active && !me->m_pending)
+        me->openPending(!me->m_uid.has_value());
+}
+
+void PulseAudioOutput::wakeReadable(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+{
+    auto* me = static_cast<PulseAudioOutput*>(self);
+    uint64_t count = 0;
+    [[maybe_unused]] ssize_t n = read(fd, &count, sizeof count);
+    if (me->m_active && me->m_mode == Mode::Idle)
+        me->beginActive();
+}
