@@ -1,4 +1,6 @@
 #include "core/engine/SleepMonitor.h"
+#include "core/audio/FakeAudioDeviceManager.h"
+#include "core/engine/DeviceSleepProbes.h"
 #include "core/engine/RecordingNotifier.h"
 #include "core/engine/ScriptedSleepProbes.h"
 #include "core/model/SettingsStore.h"
@@ -7,6 +9,7 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -45,6 +48,12 @@ struct SleepFixture
         settings.setSleepTriggerCamera(camera);
         settings.setSleepTriggerHeadphones(headphones);
         settings.setSleepTriggerSpeakers(speakers);
+    }
+    void liveMicrophoneWatched()
+    {
+        settings.setSleepEnabled(true);
+        triggers(true, false, false, false);
+        devices(true, false, false, false);
     }
     void devices(bool microphone, bool camera, bool bluetooth, bool builtIn)
     {
@@ -132,9 +141,7 @@ TEST(SleepMonitorTest, OnlyChangesAreReportedAndTheFirstReasonIsKeptWhileAsleep)
 TEST(SleepMonitorTest, SettingsAreReadAtEachCheckAndNoticesFollowTheirSwitch)
 {
     SleepFixture f;
-    f.settings.setSleepEnabled(true);
-    f.triggers(true, false, false, false);
-    f.devices(true, false, false, false);
+    f.liveMicrophoneWatched();
 
     f.monitor.evaluate();
     f.settings.setSleepEnabled(false); // wakes at the next check although the microphone is still live
@@ -151,9 +158,7 @@ TEST(SleepMonitorTest, SettingsAreReadAtEachCheckAndNoticesFollowTheirSwitch)
 TEST(SleepMonitorTest, StartChecksAtOnceThenEveryTwoSecondsOnOneTimer)
 {
     SleepFixture f;
-    f.settings.setSleepEnabled(true);
-    f.triggers(true, false, false, false);
-    f.devices(true, false, false, false);
+    f.liveMicrophoneWatched();
 
     f.monitor.start();
     EXPECT_EQ(f.changes.size(), 1u) << "the callback runs during start when a trigger already holds";
@@ -181,4 +186,39 @@ TEST(SleepMonitorTest, StartChecksAtOnceThenEveryTwoSecondsOnOneTimer)
     }
     f.queue.advance(2.0);
     EXPECT_EQ(f.probes.microphoneCalls, 6);
+}
+
+TEST(SleepMonitorTest, EachTriggerAsksItsOwnDeviceQuestion)
+{
+    SleepFixture f;
+    FakeAudioDeviceManager devices;
+    DeviceSleepProbes probes(devices);
+    SleepMonitor monitor(f.settings, probes, f.notifier, f.queue);
+    std::optional<QString> reason;
+    monitor.setOnChange([&](bool, const std::optional<QString>& r) { reason = r; });
+    f.settings.setSleepEnabled(true);
+
+    const struct
+    {
+        std::atomic<bool>* device;
+        void (SettingsStore::*trigger)(bool);
+        const char* reason;
+    } cases[] = {
+        {&devices.microphone, &SettingsStore::setSleepTriggerMicrophone, "The microphone is live"},
+        {&devices.camera, &SettingsStore::setSleepTriggerCamera, "The camera is on"},
+        {&devices.bluetooth, &SettingsStore::setSleepTriggerHeadphones, "Headphones are connected"},
+        {&devices.builtIn, &SettingsStore::setSleepTriggerSpeakers, "Playing through built-in speakers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        f.triggers(false, false, false, false);
+        (f.settings.*c.trigger)(true);
+        *c.device = true;
+        monitor.evaluate();
+        EXPECT_TRUE(monitor.isSleeping());
+        EXPECT_EQ(reason, QString(c.reason));
+        *c.device = false;
+        monitor.evaluate();
+        EXPECT_FALSE(monitor.isSleeping());
+    }
 }
