@@ -157,6 +157,42 @@ constexpr std::ptrdiff_t slotOf(KeyCode code)
     return -1;
 }
 
+constexpr bool contains(const auto& codes, KeyCode code)
+{
+    for (KeyCode c : codes) {
+        if (c == code)
+            return true;
+    }
+    return false;
+}
+
+constexpr KeyGroup coarseGroupByRule(KeyCode code)
+{
+    if (code == 36 || code == 76)
+        return KeyGroup::enter;
+    if (code == 49)
+        return KeyGroup::space;
+    if (code == 51 || code == 117)
+        return KeyGroup::backspace;
+    if (code >= 54 && code <= 63)
+        return KeyGroup::modifier;
+    return KeyGroup::letters;
+}
+
+// First match wins; the table below holds the answer for every code it covers.
+constexpr KeyGroup groupByRule(KeyCode code)
+{
+    if (code > 999)
+        return KeyGroup::functionRow;
+    if (contains(kFunctionRowKeys, code))
+        return KeyGroup::functionRow;
+    if (contains(kNumberRowKeys, code))
+        return KeyGroup::numberRow;
+    if (code >= 123 && code <= 126)
+        return KeyGroup::arrows;
+    return coarseGroupByRule(code);
+}
+
 struct Entry
 {
     std::string_view name;
@@ -164,6 +200,7 @@ struct Entry
     std::int8_t column = -1;
     float pan = 0.0f;
     bool nonTyping = false;
+    KeyGroup group = KeyGroup::letters;
 };
 
 constexpr float panForColumn(int column)
@@ -175,6 +212,10 @@ constexpr float panForColumn(int column)
 constexpr std::array<Entry, kSlots> buildEntries()
 {
     std::array<Entry, kSlots> entries{};
+    for (KeyCode code = 0; code < KeyCode(kKeyboardCodes); ++code)
+        entries[std::size_t(slotOf(code))].group = groupByRule(code);
+    for (KeyCode code = kFirstMediaCode; code < kFirstMediaCode + KeyCode(kMediaCodes); ++code)
+        entries[std::size_t(slotOf(code))].group = groupByRule(code);
     for (const NameRow& row : kNames) {
         Entry& e = entries[std::size_t(slotOf(row.code))];
         e.name = row.name;
@@ -195,15 +236,6 @@ constexpr std::array<Entry, kSlots> buildEntries()
 // Constant-initialised: there is no first-use race between threads.
 constexpr std::array<Entry, kSlots> kEntries = buildEntries();
 
-constexpr bool contains(const auto& codes, KeyCode code)
-{
-    for (KeyCode c : codes) {
-        if (c == code)
-            return true;
-    }
-    return false;
-}
-
 const Entry* entryOf(KeyCode code)
 {
     std::ptrdiff_t slot = slotOf(code);
@@ -214,28 +246,13 @@ const Entry* entryOf(KeyCode code)
 
 KeyGroup group(KeyCode code)
 {
-    if (code > 999)
-        return KeyGroup::functionRow;
-    if (contains(kFunctionRowKeys, code))
-        return KeyGroup::functionRow;
-    if (contains(kNumberRowKeys, code))
-        return KeyGroup::numberRow;
-    if (code >= 123 && code <= 126)
-        return KeyGroup::arrows;
-    return coarseGroup(code);
+    const Entry* e = entryOf(code);
+    return e ? e->group : groupByRule(code);
 }
 
 KeyGroup coarseGroup(KeyCode code)
 {
-    if (code == 36 || code == 76)
-        return KeyGroup::enter;
-    if (code == 49)
-        return KeyGroup::space;
-    if (code == 51 || code == 117)
-        return KeyGroup::backspace;
-    if (code >= 54 && code <= 63)
-        return KeyGroup::modifier;
-    return KeyGroup::letters;
+    return coarseGroupByRule(code);
 }
 
 std::string_view role(KeyCode code)
