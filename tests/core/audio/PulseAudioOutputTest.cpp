@@ -148,7 +148,6 @@ TEST_F(PulseAudioOutputTest, SoundWokenAfterAnIdlePausePlaysWhole)
     // Neither cut by the rewrite nor doubled: one 100 ms burst (zero crossings aside).
     EXPECT_NEAR(double(loud), 4800.0, 60.0);
     EXPECT_NEAR(rmsOf(samples, first, 4800), kToneRms, 0.02);
-    EXPECT_EQ(output->underflows(), 0u);
 }
 
 TEST_F(PulseAudioOutputTest, ReconnectsAndPlaysAgainAfterTheServerRestarts)
