@@ -5,11 +5,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,36 @@ bool queryXInput(Display* display, int* opcode)
     if (XIQueryVersion(display, &major, &minor) != Success)
         return false;
     return major > 2 || (major == 2 && minor >= 1);
+}
+
+// Xlib's default I/O error handler ends the process when a connection breaks. Our capture
+// connections only end the capture; every other connection keeps the handler it had.
+std::mutex g_displaysMutex;
+std::vector<Display*> g_captureDisplays;
+XIOErrorHandler g_previousHandler = nullptr;
+
+int ioErrorHandler(Display* display)
+{
+    {
+        std::lock_guard lock(g_displaysMutex);
+        if (std::find(g_captureDisplays.begin(), g_captureDisplays.end(), display) != g_captureDisplays.end())
+            return 0;
+    }
+    return g_previousHandler ? g_previousHandler(display) : 0;
+}
+
+void registerCaptureDisplay(Display* display)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { g_previousHandler = XSetIOErrorHandler(ioErrorHandler); });
+    std::lock_guard lock(g_displaysMutex);
+    g_captureDisplays.push_back(display);
+}
+
+void unregisterCaptureDisplay(Display* display)
+{
+    std::lock_guard lock(g_displaysMutex);
+    std::erase(g_captureDisplays, display);
 }
 
 void wake(int fd)
@@ -70,7 +103,8 @@ bool XInput2KeySource::start(KeySink& sink, bool mouseMonitoring)
         m_display = nullptr;
         return false;
     }
-    // Xlib's default is to exit the process when the server goes away; the capture just ends.
+    // A server that goes away ends the capture, not the process.
+    registerCaptureDisplay(m_display);
     XSetIOErrorExitHandler(m_display, &XInput2KeySource::connectionLost, this);
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
@@ -94,7 +128,12 @@ void XInput2KeySource::stop()
         m_thread.join();
     }
     if (m_display) {
-        XCloseDisplay(m_display);
+        // Xlib (1.8.4) waits forever in XCloseDisplay on a connection that broke, so such a
+        // connection is left open; it stays registered and reachable.
+        if (!m_connectionLost) {
+            unregisterCaptureDisplay(m_display);
+            XCloseDisplay(m_display);
+        }
         m_display = nullptr;
     }
     if (m_wakeFd >= 0) {

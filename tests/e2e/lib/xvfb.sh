@@ -1,0 +1,37 @@
+# Functions for end-to-end tests that need an X display. Source this file, then:
+#   xvfb_start [extra Xvfb arguments]   starts Xvfb on a free display, exports DISPLAY and XVFB_PID
+#   xvfb_stop                           stops that Xvfb by its PID
+# Keys injected with xdotool reach XInput2 clients of this display; set XDG_SESSION_TYPE=x11 so
+# that the program captures them there.
+
+xvfb_start() {
+    local fifo
+    fifo=$(mktemp -u "${TMPDIR:-/tmp}/sonvyl-xvfb.XXXXXX") || return 1
+    mkfifo "$fifo" || return 1
+    # -displayfd picks a free display and writes its number once the server accepts clients.
+    Xvfb -displayfd 7 -screen 0 1280x800x24 -nolisten tcp "$@" 7>"$fifo" 2>/dev/null &
+    XVFB_PID=$!
+    local number=""
+    if ! read -r -t 10 number <"$fifo"; then number=""; fi
+    rm -f "$fifo"
+    if [ -z "$number" ]; then
+        echo "xvfb_start: Xvfb did not start" >&2
+        xvfb_stop
+        return 1
+    fi
+    export DISPLAY=":$number" XVFB_PID
+    export XDG_SESSION_TYPE=x11
+}
+
+xvfb_stop() {
+    [ -n "${XVFB_PID:-}" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null
+    local i
+    for i in $(seq 50); do
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    unset XVFB_PID
+}
