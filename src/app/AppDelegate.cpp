@@ -104,16 +104,29 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_env.shell->decideLaunchWindow();
 
-    m_permissionTimer = new QTimer(this);
-    m_permissionTimer->setInterval(int(kPermissionInterval * 1000));
-    connect(m_permissionTimer, &QTimer::timeout, this, &AppDelegate::recheckAccessibility);
-    m_permissionTimer->start();
+    schedulePermissionCheck();
+}
+
+void AppDelegate::schedulePermissionCheck()
+{
+    std::weak_ptr<AppDelegate*> weak = m_self;
+    m_env.mainQueue->asyncAfter(kPermissionInterval, [weak] {
+        if (auto self = weak.lock()) {
+            // The next tick is booked first, so a slow check never stretches the cadence.
+            (*self)->schedulePermissionCheck();
+            (*self)->recheckAccessibility();
+        }
+    });
 }
 
 void AppDelegate::settingsChanged()
 {
     // Never inside the notification: the poster may be half way through its own change.
-    QMetaObject::invokeMethod(this, &AppDelegate::applySettings, Qt::QueuedConnection);
+    std::weak_ptr<AppDelegate*> weak = m_self;
+    m_env.mainQueue->async([weak] {
+        if (auto self = weak.lock())
+            (*self)->applySettings();
+    });
 }
 
 void AppDelegate::applySettings()

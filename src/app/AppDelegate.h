@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +59,7 @@ public:
 
 private:
     void settingsChanged();
+    void schedulePermissionCheck();
 
     AppEnvironment m_env;
     std::unique_ptr<NotificationCenter> m_notifications;
@@ -71,7 +71,6 @@ private:
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<TypingMonitor> m_typingMonitor;
     UpdateChecker* m_updater = nullptr;
-    QTimer* m_permissionTimer = nullptr;
     bool m_wasTrusted = false;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;

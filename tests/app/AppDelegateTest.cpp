@@ -1,0 +1,261 @@
+#include "app/AppDelegate.h"
+
+#include "core/audio/AudioPlayer.h"
+#include "core/audio/NullAudioOutput.h"
+#include "core/engine/RecordingNotifier.h"
+#include "core/engine/ScriptedSleepProbes.h"
+#include "core/engine/SleepMonitor.h"
+#include "core/engine/SoundEngine.h"
+#include "core/engine/TypingMonitor.h"
+#include "core/input/KeyEventService.h"
+#include "core/input/ScriptedKeySource.h"
+#include "core/model/SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+class RecordingShell final : public AppShell
+{
+public:
+    void refreshStatusIcon() override { ++iconRefreshes; }
+    void setSleepReason(const std::optional<QString>& reason) override { sleepReason = reason; }
+    void setVisualizerEnabled(bool on) override { visualizerEnabled = on; }
+    void visualizerHandleKey(int64_t, bool) override { ++overlayKeys; }
+    void decideLaunchWindow() override { ++launchDecisions; }
+    int iconRefreshes = 0;
+    std::optional<QString> sleepReason;
+    bool visualizerEnabled = false;
+    std::atomic<int> overlayKeys{0};
+    int launchDecisions = 0;
+};
+
+class ManualShortcut final : public GlobalShortcut
+{
+public:
+    bool activate() override { return true; }
+    void fire() { emit released(); }
+};
+
+void writeKit(const QString& root, const QString& id, const QString& category = QStringLiteral("keyboard"))
+{
+    QDir().mkpath(root + "/" + id + "/sounds");
+    QFile f(root + "/" + id + "/config.json");
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral(R"({"id": "%1", "metadata": {"name": "%1", "brand": "b", "author": "a",
+        "category": "%2"}, "license": {"type": "CC0", "url": "https://example.org"},
+        "sounds": {"alpha": {"down": ["a.wav"], "up": []}}})")
+                .arg(id, category)
+                .toUtf8());
+}
+
+// The delegate over doubles for every platform service, on a fake clock and a manual main queue.
+struct Harness
+{
+    FakeClock clock{100};
+    ManualMainQueue main{&clock};
+    QTemporaryDir packs;
+    MemoryUserDefaults* defaults = nullptr;
+    NullAudioOutput* output = nullptr;
+    ScriptedSleepProbes* probes = nullptr;
+    RecordingNotifier* notifier = nullptr;
+    ManualShortcut* shortcut = nullptr;
+    RecordingShell* shell = nullptr;
+    ScriptedKeySource* source = nullptr;
+    bool trusted = true;
+    std::unique_ptr<AppDelegate> delegate;
+
+    Harness()
+    {
+        writeKit(packs.path() + "/app", "alpha-kit");
+        writeKit(packs.path() + "/app", "beta-kit");
+        writeKit(packs.path() + "/app", "clicks", "mouse");
+    }
+
+    AppDelegate& launch(const std::function<void(MemoryUserDefaults&)>& seed = {})
+    {
+        AppEnvironment env;
+        auto defaultsOwned = std::make_unique<MemoryUserDefaults>();
+        defaults = defaultsOwned.get();
+        if (seed)
+            seed(*defaults);
+        env.defaults = std::move(defaultsOwned);
+        auto out = std::make_unique<NullAudioOutput>();
+        output = out.get();
+        env.audioOutput = std::move(out);
+        env.keyService = KeyEventService::create(
+            [this](KeyBackend) {
+                auto s = std::make_unique<ScriptedKeySource>();
+                source = s.get();
+                return s;
+            },
+            "x11");
+        env.isTrusted = [this] { return trusted; };
+        auto p = std::make_unique<ScriptedSleepProbes>();
+        probes = p.get();
+        env.sleepProbes = std::move(p);
+        auto n = std::make_unique<RecordingNotifier>();
+        notifier = n.get();
+        env.notifier = std::move(n);
+        auto sc = std::make_unique<ManualShortcut>();
+        shortcut = sc.get();
+        env.shortcut = std::move(sc);
+        auto sh = std::make_unique<RecordingShell>();
+        shell = sh.get();
+        env.shell = std::move(sh);
+        env.appPacksDirectory = packs.path() + "/app";
+        env.userPacksDirectory = packs.path() + "/user";
+        env.mainQueue = &main;
+        env.clock = &clock;
+        env.random = &SystemRandomSource::shared();
+        delegate = std::make_unique<AppDelegate>(std::move(env));
+        delegate->applicationDidFinishLaunching();
+        main.runPending();
+        return *delegate;
+    }
+
+    SettingsStore& settings() { return delegate->settings(); }
+    std::string currentKit() { return delegate->soundEngine()->currentPack()->id(); }
+    // Lets the key-events queue finish, then the main queue.
+    void drainKeys()
+    {
+        delegate->keyService().queue().sync([] {});
+        main.runPending();
+    }
+};
+} // namespace
+
+TEST(AppDelegate, FirstLaunchTakesTheFirstKeyboardKitAndLeavesTheOutputOnTheSystemDefault)
+{
+    Harness h;
+    h.launch();
+    EXPECT_EQ(h.currentKit(), "alpha-kit");
+    EXPECT_EQ(h.settings().selectedPackId(), "alpha-kit");
+    EXPECT_EQ(h.output->deviceChanges(), 0);
+    EXPECT_TRUE(h.delegate->keyService().isRunning());
+    EXPECT_EQ(h.shell->launchDecisions, 1);
+}
+
+TEST(AppDelegate, TheOutputDeviceIsAppliedOnlyWhenTheChosenOneChanges)
+{
+    Harness h;
+    h.launch([](MemoryUserDefaults& d) { d.seed("outputDeviceUID", "sink-b"); });
+    auto settle = [&] {
+        h.main.runPending();
+        h.delegate->audioPlayer().queue().sync([] {});
+    };
+    settle();
+    EXPECT_EQ(h.output->device(), std::optional<std::string>("sink-b"));
+    EXPECT_EQ(h.output->deviceChanges(), 1);
+
+    h.settings().setVolume(0.3f);
+    settle();
+    EXPECT_EQ(h.output->deviceChanges(), 1) << "a volume change must not switch the device";
+    EXPECT_FLOAT_EQ(h.delegate->audioPlayer().masterVolume(), 0.3f);
+
+    h.settings().setOutputDeviceUID("sink-c");
+    settle();
+    EXPECT_EQ(h.output->device(), std::optional<std::string>("sink-c"));
+    h.settings().setOutputDeviceUID(QString());
+    settle();
+    EXPECT_EQ(h.output->device(), std::nullopt);
+    EXPECT_EQ(h.output->deviceChanges(), 3);
+}
+
+TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply)
+{
+    Harness h;
+    h.launch([](MemoryUserDefaults& d) { d.seed("selectedPackId", "beta-kit"); });
+    EXPECT_EQ(h.currentKit(), "beta-kit");
+    h.settings().setSelectedPackId("alpha-kit");
+    EXPECT_EQ(h.currentKit(), "beta-kit") << "applied on a later turn of the main loop, not inside the notice";
+    h.main.runPending();
+    EXPECT_EQ(h.currentKit(), "alpha-kit");
+}
+
+TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
+{
+    Harness h;
+    h.trusted = false;
+    h.launch();
+    EXPECT_FALSE(h.delegate->keyService().isRunning());
+    int refreshes = h.shell->iconRefreshes;
+
+    h.main.advance(2.0);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes) << "an unchanged trust does nothing";
+
+    h.trusted = true;
+    h.main.advance(2.0);
+    EXPECT_TRUE(h.delegate->keyService().isRunning());
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
+
+    h.trusted = false;
+    h.main.advance(2.0);
+    EXPECT_FALSE(h.delegate->keyService().isRunning());
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 2);
+}
+
+TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
+{
+    Harness h;
+    h.launch([](MemoryUserDefaults& d) {
+        d.seed("sleepEnabled", true);
+        d.seed("sleepTriggerMicrophone", true);
+        d.seed("volume", 0.5);
+    });
+    AudioPlayer& player = h.delegate->audioPlayer();
+    EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
+
+    h.probes->microphone = true;
+    h.main.advance(2.0);
+    ASSERT_TRUE(h.delegate->sleepMonitor().isSleeping());
+    EXPECT_FLOAT_EQ(player.outputVolume(), 0.0f);
+    EXPECT_TRUE(h.shell->sleepReason.has_value());
+
+    h.settings().setSleepVolume(0.3f);
+    h.main.runPending();
+    EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f * 0.3f);
+
+    h.probes->microphone = false;
+    h.main.advance(2.0);
+    EXPECT_FALSE(h.delegate->sleepMonitor().isSleeping());
+    EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
+    EXPECT_FALSE(h.shell->sleepReason.has_value());
+}
+
+TEST(AppDelegate, TheShortcutFlipsTheSoundSwitch)
+{
+    Harness h;
+    h.launch();
+    ASSERT_TRUE(h.settings().isEnabled());
+    h.shortcut->fire();
+    EXPECT_FALSE(h.settings().isEnabled());
+    EXPECT_EQ(h.defaults->value("isEnabled"), std::optional<QJsonValue>(false));
+    h.shortcut->fire();
+    EXPECT_TRUE(h.settings().isEnabled());
+}
+
+TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWritesTheCounters)
+{
+    Harness h;
+    h.launch();
+    h.source->key(0, true);
+    h.source->key(0, false);
+    h.drainKeys();
+    EXPECT_EQ(h.settings().keystrokeCount(), 1);
+    EXPECT_EQ(h.shell->overlayKeys.load(), 2);
+    EXPECT_EQ(h.delegate->typingMonitor().sessionKeystrokes(), 1);
+    EXPECT_FALSE(h.defaults->value("keystrokeCount").has_value()) << "counters wait for their deferred write";
+
+    h.delegate->applicationWillTerminate();
+    EXPECT_EQ(h.defaults->value("keystrokeCount"), std::optional<QJsonValue>(1));
+    EXPECT_FALSE(h.delegate->keyService().isRunning());
+    EXPECT_FALSE(h.delegate->sleepMonitor().isRunning());
+}
