@@ -167,6 +167,8 @@ void AudioPlayer::playOnVoice(PcmBufferPtr buffer, float rate, float pan, float 
     // A full queue means the render thread has stalled; the play is lost, as a key pressed
     // while the output is down would be.
     m_commands.push(std::move(command));
+    // The output keeps a long buffer of silence while idle; this lets it bring the sound forward.
+    m_output->wake();
 
     {
         std::lock_guard lock(m_meterMutex);
