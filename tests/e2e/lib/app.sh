@@ -12,6 +12,7 @@
 
 here_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here_lib/pulse.sh"
+source "$here_lib/xvfb.sh"
 SONVYL_BUILD_DIR=${SONVYL_BUILD_DIR:-$(cd "$here_lib/../../.." && pwd)/build}
 SONVYL_BIN=${SONVYL_BIN:-$SONVYL_BUILD_DIR/bin/sonvyl}
 
@@ -27,6 +28,7 @@ e2e_cleanup()
     for pid in "${_e2e_pids[@]}"; do
         kill -KILL "$pid" 2>/dev/null
     done
+    xvfb_stop
     [ -n "${E2E:-}" ] && pulse_down "$E2E/pa" 2>/dev/null
     [ -n "${E2E:-}" ] && [ -z "${E2E_KEEP:-}" ] && rm -rf "$E2E"
 }
@@ -48,18 +50,9 @@ e2e_begin()
     mkdir -p "$XDG_CONFIG_HOME/Sonvyl" "$XDG_DATA_HOME/Sonvyl/Soundpacks" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM
-    export XDG_SESSION_TYPE=x11
     export QT_LOGGING_RULES="app.morvane.sonvyl.*=true"
 
-    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$E2E/display" 2>"$E2E/xvfb.log" &
-    _e2e_pids+=($!)
-    local i
-    for i in $(seq 100); do
-        [ -s "$E2E/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$E2E/display" ] || e2e_fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$E2E/display")"
+    xvfb_start || e2e_fail "Xvfb did not start"
     pulse_up "$E2E/pa" sonvyl_null sonvyl_other || e2e_fail "PulseAudio did not start"
 }
 
