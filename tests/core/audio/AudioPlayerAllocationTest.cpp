@@ -6,7 +6,13 @@
 #include <new>
 
 // Every allocation in this binary is counted while the flag is set on the calling thread, so the
-// test sees exactly what the render path allocates or frees.
+// test sees exactly what the render path allocates or frees. AddressSanitizer owns operator new
+// itself, so the count runs only in the plain build.
+#if !defined(__SANITIZE_ADDRESS__)
+#define SONVYL_COUNT_ALLOCATIONS 1
+#endif
+
+#ifdef SONVYL_COUNT_ALLOCATIONS
 namespace {
 thread_local bool t_counting = false;
 thread_local int t_allocations = 0;
@@ -43,9 +49,13 @@ void operator delete[](void* p, size_t) noexcept
 {
     operator delete(p);
 }
+#endif
 
 TEST(AudioPlayerRenderThread, SixteenVoicesWithFilterAndRoomNeitherAllocateNorFree)
 {
+#ifndef SONVYL_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocations are counted in the build without AddressSanitizer";
+#else
     auto output = std::make_unique<NullAudioOutput>();
     auto* out = output.get();
     AudioPlayer player(std::move(output), 0.8f);
@@ -73,4 +83,5 @@ TEST(AudioPlayerRenderThread, SixteenVoicesWithFilterAndRoomNeitherAllocateNorFr
         EXPECT_EQ(t_allocations, 0);
         EXPECT_EQ(t_frees, 0);
     }
+#endif
 }
