@@ -114,6 +114,21 @@ void AudioPlayer::render(float* out, uint32_t frames)
         m_tone.setCutoff(cutoff);
     m_tone.setBypassed(bypass);
 
+    bool playing = false;
+    for (const auto& voice : m_voices)
+        playing = playing || voice.isPlaying();
+    if (playing) {
+        m_quietFrames = 0;
+    } else if (m_quietFrames >= kQuietTailFrames) {
+        // Long after the last voice ended the filter and the room hold nothing audible: the
+        // stream that keeps the server awake costs a memset while nobody types.
+        std::fill(out, out + 2 * frames, 0.0f);
+        m_gain = m_outputVolume.load(std::memory_order_relaxed);
+        return;
+    } else {
+        m_quietFrames += frames;
+    }
+
     const double now = monotonicNow();
     for (uint32_t done = 0; done < frames;) {
         const uint32_t n = std::min(kBlockFrames, frames - done);

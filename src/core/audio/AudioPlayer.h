@@ -120,6 +120,10 @@ private:
     RoomReverb m_reverb;
     OutputMeter m_meter;
     float m_gain = 0.0f;
+    // Render thread only: frames rendered since the last voice played. Three seconds outlast
+    // the room's tail many times over.
+    static constexpr uint64_t kQuietTailFrames = 3 * 48000;
+    uint64_t m_quietFrames = 0;
     alignas(16) float m_mix[2 * kBlockFrames] = {};
 
     SpscQueue<Command, 256> m_commands;

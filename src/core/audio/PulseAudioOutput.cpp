@@ -411,7 +411,8 @@ void PulseAudioOutput::tick()
     if (!m_active || m_mode != Mode::Active)
         return;
     const pa_timing_info* timing = pa_stream_get_timing_info(m_active);
-    const pa_usec_t sink = timing ? timing->configured_sink_usec : 0;
+    // Under PipeWire the configured figure is the largest quantum, not what the graph runs at.
+    const pa_usec_t sink = !timing ? 0 : m_pulse->serverIsPipeWire() ? timing->sink_usec : timing->configured_sink_usec;
     const pa_usec_t target = std::max(kMinAheadUsec, sink + PA_USEC_PER_MSEC) + kTickUsec;
     const pa_usec_t ahead = queuedAheadUsec().value_or(0);
     if (ahead < target)

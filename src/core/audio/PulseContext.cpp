@@ -1,5 +1,7 @@
 #include "core/audio/PulseContext.h"
 
+#include <cstring>
+
 #include "platform/Log.h"
 
 #include <sys/time.h>
@@ -139,6 +141,13 @@ void PulseContext::stateCallback(pa_context* context, void* self)
         const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
                                                  PA_SUBSCRIPTION_MASK_SERVER);
         if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
+            pa_operation_unref(op);
+        auto serverInfo = [](pa_context*, const pa_server_info* info, void* self) {
+            if (info && info->server_name)
+                static_cast<PulseContext*>(self)->m_pipeWire.store(std::strstr(info->server_name, "PipeWire") != nullptr,
+                                                                  std::memory_order_release);
+        };
+        if (pa_operation* op = pa_context_get_server_info(context, serverInfo, me))
             pa_operation_unref(op);
         if (again)
             qCInfo(lcAudio, "sound server connection restored");

@@ -44,6 +44,9 @@ public:
     static std::shared_ptr<PulseContext> shared();
 
     bool isReady() const { return m_ready.load(std::memory_order_acquire); }
+    // PipeWire's pulse server reports a configured sink latency of its largest quantum, far
+    // above what it really buffers; the output sizes its queue differently there.
+    bool serverIsPipeWire() const { return m_pipeWire.load(std::memory_order_acquire); }
     // Waits (not on the loop thread) until connected, at most `timeout`.
     bool waitUntilReady(std::chrono::milliseconds timeout);
 
@@ -101,6 +104,7 @@ private:
     bool m_everConnected = false;
     bool m_firstAttemptEnded = false;
     bool m_shuttingDown = false;
+    std::atomic<bool> m_pipeWire{false};
     std::atomic<bool> m_ready{false};
 
     struct Entry
