@@ -8,31 +8,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -43,13 +26,13 @@ const std::vector<KeyCode> kMix = {0,  1,  2,  3,  49, 36, 51, 56,  55,  12,  13
 template <typename F> void runOverMix(benchmark::State& state, F&& lookup)
 {
     std::size_t i = 0;
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::all();
     for (auto _ : state) {
         benchmark::DoNotOptimize(lookup(kMix[i]));
         i = (i + 1) % kMix.size();
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(AllocationCounter::all() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Group(benchmark::State& state)
@@ -109,13 +92,13 @@ void BM_PackWithId(benchmark::State& state)
 {
     static ThirtyKits kits;
     std::size_t i = 0;
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::all();
     for (auto _ : state) {
         benchmark::DoNotOptimize(kits.store.packWithId(kits.ids[i]));
         i = (i + 7) % kits.ids.size();
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(AllocationCounter::all() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PackWithId);
 
@@ -124,7 +107,7 @@ void BM_ResolveLikeTheKeyRoad(benchmark::State& state)
 {
     static ThirtyKits kits;
     std::size_t i = 0;
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::all();
     for (auto _ : state) {
         const KeyCode code = kMix[i % kMix.size()];
         SoundpackPtr pack = kits.store.packWithId(kits.ids[i % kits.ids.size()]);
@@ -142,7 +125,7 @@ void BM_ResolveLikeTheKeyRoad(benchmark::State& state)
         ++i;
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(AllocationCounter::all() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ResolveLikeTheKeyRoad);
 

@@ -8,30 +8,12 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 #include <cstdlib>
 #include <new>
 #include <thread>
 
-// Counts allocations made by the calling thread, to show the reading side makes none.
-namespace {
-thread_local long t_allocations = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 // A store with a mix and a tuning, and a thread that keeps changing them as the main thread would.
@@ -73,10 +55,10 @@ struct Contended
 template <typename Read> void readUnderWriter(benchmark::State& state, Read read)
 {
     Contended c;
-    const long before = t_allocations;
+    const long before = AllocationCounter::t_thisThread;
     for (auto _ : state)
         benchmark::DoNotOptimize(read(c.store));
-    state.counters["allocs/read"] = double(t_allocations - before) / double(state.iterations());
+    state.counters["allocs/read"] = double(AllocationCounter::t_thisThread - before) / double(state.iterations());
 }
 
 void BM_ReadBool(benchmark::State& state)
