@@ -160,14 +160,10 @@ void AudioPlayer::renderBlock(float* out, uint32_t frames)
     m_gain = target;
 }
 
-// ---- Audio queue ----
+// ---- Producers (any thread) ----
 
 void AudioPlayer::playOnVoice(PcmBufferPtr buffer, float rate, float pan, float volume)
 {
-    dropRetired();
-    const int i = m_nextVoice;
-    m_nextVoice = (i + 1) % kVoiceCount;
-
     // A NaN reaching the filters would silence everything until restart: non-finite values
     // become neutral here.
     if (!std::isfinite(rate))
@@ -178,26 +174,51 @@ void AudioPlayer::playOnVoice(PcmBufferPtr buffer, float rate, float pan, float 
     // Constant-power pan of a mono voice: θ = (pan + 1)·π/4, left = cos θ, right = sin θ, so
     // the centre sends 1/√2 to each side and the loudness stays the same across the field.
     const float theta = (pan + 1.0f) * float(M_PI) / 4.0f;
-    Command command{std::move(buffer), rate, std::cos(theta) * volume, std::sin(theta) * volume, uint32_t(i)};
-    // A full queue means the render thread has stalled; the play is lost, as a key pressed
-    // while the output is down would be.
-    m_commands.push(std::move(command));
+    Command command{std::move(buffer), rate, std::cos(theta) * volume, std::sin(theta) * volume, 0};
+    {
+        // The voice is taken and the command pushed under one lock, so the rotation follows
+        // the order in which the render thread sees the plays.
+        std::lock_guard lock(m_playMutex);
+        command.voice = uint32_t(m_nextVoice);
+        m_nextVoice = (m_nextVoice + 1) % kVoiceCount;
+        // A full queue means the render thread has stalled; the play is lost, as a key pressed
+        // while the output is down would be.
+        m_commands.push(std::move(command));
+    }
     // The output keeps a long buffer of silence while idle; this lets it bring the sound forward.
     m_output->wake();
-
-    {
-        std::lock_guard lock(m_meterMutex);
-        m_meterArmedUntil = monotonicNow() + kMeterLinger;
-    }
-    m_meterWake.notify_one();
+    // After the hand-off, so that releasing an old buffer never delays the play itself. A lost
+    // play is dropped here too: `command` still holds it then.
+    command.buffer.reset();
+    dropRetired();
+    armMeter();
 }
 
 void AudioPlayer::dropRetired()
 {
+    std::unique_lock lock(m_retireMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
     PcmBufferPtr retired;
     while (m_retired.pop(retired))
         retired.reset();
 }
+
+void AudioPlayer::armMeter()
+{
+    bool wasIdle = false;
+    {
+        std::lock_guard lock(m_meterMutex);
+        const double now = monotonicNow();
+        wasIdle = now >= m_meterArmedUntil;
+        m_meterArmedUntil = now + kMeterLinger;
+    }
+    // While armed the meter looks by itself every 100 ms; only an idle one needs waking.
+    if (wasIdle)
+        m_meterWake.notify_one();
+}
+
+// ---- Audio queue ----
 
 void AudioPlayer::startEngine()
 {
@@ -214,28 +235,31 @@ void AudioPlayer::handleConfigurationChange()
 
 void AudioPlayer::playSample(const std::string& kitId, const std::string& fileName, float rate, float pan, float volume)
 {
-    m_queue.async([this, kitId, fileName, rate, pan, volume] {
-        auto kit = m_buffers.find(kitId);
-        if (kit == m_buffers.end())
-            return;
-        auto file = kit->second.find(fileName);
-        if (file == kit->second.end())
-            return;
-        playOnVoice(file->second, rate, pan, volume);
-    });
+    const auto kits = m_buffers.load();
+    auto kit = kits->find(kitId);
+    if (kit == kits->end())
+        return;
+    auto file = kit->second.find(fileName);
+    if (file == kit->second.end())
+        return;
+    playOnVoice(file->second, rate, pan, volume);
 }
 
 void AudioPlayer::playMouseSample(const std::string& fileName, float rate, float pan, float volume)
 {
-    m_queue.async([this, fileName, rate, pan, volume] {
-        auto file = m_mouseBuffers.find(fileName);
-        if (file != m_mouseBuffers.end())
-            playOnVoice(file->second, rate, pan, volume);
-    });
+    const auto files = m_mouseBuffers.load();
+    auto file = files->find(fileName);
+    if (file != files->end())
+        playOnVoice(file->second, rate, pan, volume);
 }
 
 void AudioPlayer::playBuffer(PcmBufferPtr buffer, float rate, float pan, float volume)
 {
+    if (buffer && buffer->channels == 1 && buffer->sampleRate == SampleDecoder::kEngineRate) {
+        playOnVoice(std::move(buffer), rate, pan, volume);
+        return;
+    }
+    // A buffer in another format is converted on the audio queue, away from the caller.
     m_queue.async([this, buffer = std::move(buffer), rate, pan, volume] {
         auto converted = SampleDecoder::toEngineFormat(buffer);
         if (converted.buffer)
@@ -289,33 +313,38 @@ std::vector<AudioPlayer::FileMap> AudioPlayer::loadFiles(DecodeCache& cache, con
     return loaded;
 }
 
+template <typename T> void AudioPlayer::publish(Snapshot<T>& snapshot, T next)
+{
+    std::shared_ptr<const T> previous = snapshot.load();
+    auto swap = [this, &snapshot, &next] {
+        snapshot.store(std::move(next));
+        dropRetired();
+    };
+    if (m_queue.isCurrent() || !m_queue.sync(swap))
+        swap();
+    // A play holds the old maps for well under a microsecond; waiting for it to let go keeps the
+    // release of a whole kit on this thread rather than on the key path. Correct either way.
+    const double giveUp = monotonicNow() + 0.002;
+    while (previous.use_count() > 1 && monotonicNow() < giveUp)
+        std::this_thread::yield();
+}
+
 void AudioPlayer::loadSampleSets(const std::vector<SampleSet>& sets)
 {
     std::lock_guard lock(m_loadMutex);
     // A later set with the same id replaces the earlier one.
     auto maps = loadFiles(m_kitCache, sets);
+    // Every kit is silent until its own set is loaded; a kit missing from `sets` stays so.
     std::unordered_map<std::string, FileMap> next;
     for (size_t i = 0; i < sets.size(); ++i)
         next[sets[i].id] = std::move(maps[i]);
-    auto swap = [this, &next] {
-        // Every kit is silent until its own set is loaded; a kit missing from `sets` stays so.
-        m_buffers.swap(next);
-        dropRetired();
-    };
-    if (m_queue.isCurrent() || !m_queue.sync(swap))
-        swap();
+    publish(m_buffers, std::move(next));
 }
 
 void AudioPlayer::loadMouseSamples(const std::string& directory, const std::vector<std::string>& files)
 {
     std::lock_guard lock(m_loadMutex);
-    FileMap next = std::move(loadFiles(m_mouseCache, {SampleSet{{}, directory, files}}).front());
-    auto swap = [this, &next] {
-        m_mouseBuffers.swap(next);
-        dropRetired();
-    };
-    if (m_queue.isCurrent() || !m_queue.sync(swap))
-        swap();
+    publish(m_mouseBuffers, std::move(loadFiles(m_mouseCache, {SampleSet{{}, directory, files}}).front()));
 }
 
 void AudioPlayer::setTone(float t)

@@ -9,6 +9,7 @@
 #include "core/audio/ToneFilter.h"
 #include "core/audio/Voice.h"
 #include "platform/SerialQueue.h"
+#include "platform/Snapshot.h"
 
 #include <array>
 #include <atomic>
@@ -25,9 +26,13 @@
 // output's real-time thread. It holds the decoded samples of the loaded kits and of the loaded
 // mouse kit; the sound engine tells it what to play at which rate, pan and volume.
 //
-// Threads: plays and the sample maps live on the audio queue; the render callback only takes
-// commands from a lock-free queue and gives the buffers it let go of back through another, so
-// that every buffer is freed on the audio queue, never while a voice may still read it.
+// Threads: a play looks its buffer up in an immutable snapshot of the sample maps on the calling
+// thread and hands the command straight to the render thread, so a key press never waits for
+// another thread to wake. Producers take a short lock around the voice rotation and the command
+// queue; the render callback only takes commands from a lock-free queue and gives the buffers it
+// let go of back through another, so that a buffer is released by a producer or the audio queue,
+// never on the render thread and never while a voice may still read it. Loads decode on the
+// caller's thread and publish new maps on the audio queue.
 class AudioPlayer final : public SamplePlayer
 {
 public:
@@ -102,9 +107,13 @@ private:
     void render(float* out, uint32_t frames);
     void renderBlock(float* out, uint32_t frames);
 
-    // Audio queue only (loadFiles: the loading caller, under the load mutex).
+    // Any thread: hands `buffer` to the next voice in rotation.
     void playOnVoice(PcmBufferPtr buffer, float rate, float pan, float volume);
+    // Any thread: releases what the render thread gave back (skipped while another thread does).
     void dropRetired();
+    void armMeter();
+    // The loading caller, under the load mutex.
+    template <typename T> void publish(Snapshot<T>& snapshot, T next);
     void startEngine();
     void handleConfigurationChange();
     // Decodes (or finds in `cache`) each set's distinct files; one map per set.
@@ -138,10 +147,15 @@ private:
     std::atomic<float> m_toneCutoff{11000.0f};
     std::atomic<float> m_reverbMix{0.0f};
 
-    // Audio queue state.
+    // Producers: the rotation and the command queue's producer side, in push order.
+    std::mutex m_playMutex;
     int m_nextVoice = 0;
-    std::unordered_map<std::string, FileMap> m_buffers;
-    FileMap m_mouseBuffers;
+    // The retired queue's consumer side.
+    std::mutex m_retireMutex;
+
+    // Replaced whole by the loads; read by the plays on any thread.
+    Snapshot<std::unordered_map<std::string, FileMap>> m_buffers;
+    Snapshot<FileMap> m_mouseBuffers;
 
     // Decoding happens on the loading caller's thread, one load at a time, so plays queued on
     // the audio queue never wait for a decode.

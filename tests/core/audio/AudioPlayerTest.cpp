@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 constexpr float kCentre = float(M_SQRT1_2); // the constant-power gain of a centred voice
@@ -291,6 +292,111 @@ TEST_F(AudioPlayerTest, OutputDeviceIsSwitchedOnTheAudioQueue)
     m_player->queue().sync([] {});
     EXPECT_EQ(m_output->device(), std::nullopt);
     EXPECT_EQ(m_output->deviceChanges(), 2);
+}
+
+// Renders 32-frame blocks back to back on its own thread, as the output's thread would.
+class RenderThread
+{
+public:
+    explicit RenderThread(NullAudioOutput& output)
+        : m_thread([this, &output] {
+              std::vector<float> block(2 * 32);
+              while (!m_stop.load(std::memory_order_acquire))
+                  output.render(block.data(), 32);
+          })
+    {}
+    ~RenderThread() { stop(); }
+    void stop()
+    {
+        m_stop.store(true, std::memory_order_release);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+TEST_F(AudioPlayerTest, PlaysFromSeveralThreadsKeepTheRotationStrictAndLoseNothing)
+{
+    // Fewer plays than the command queue holds, so none may be lost even if rendering lags.
+    constexpr int kThreads = 4, kPlays = 50;
+    std::vector<std::vector<PcmBufferPtr>> buffers(kThreads);
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kPlays; ++i)
+            buffers[t].push_back(dc(48000, 1e-4f * float(t * kPlays + i + 1)));
+
+    RenderThread renderer(*m_output);
+    std::vector<std::thread> producers;
+    for (int t = 0; t < kThreads; ++t)
+        producers.emplace_back([this, &buffers, t] {
+            for (const auto& buffer : buffers[t])
+                m_player->playBuffer(buffer, 1.0f, 0.0f, 1.0f);
+        });
+    for (auto& p : producers)
+        p.join();
+    renderer.stop();
+    render(32);                               // takes whatever the renderer left
+    m_player->loadMouseSamples(m_sounds, {}); // releases what the render thread gave back
+
+    // The last sixteen plays hold the voices; every other buffer was given back exactly once.
+    // Per thread, the held ones are its latest plays.
+    int held = 0;
+    float expected = 0.0f;
+    for (int t = 0; t < kThreads; ++t) {
+        bool heldBefore = false;
+        for (const auto& buffer : buffers[t]) {
+            const long uses = buffer.use_count();
+            ASSERT_TRUE(uses == 1 || uses == 2) << uses;
+            if (uses == 2) {
+                ++held;
+                expected += buffer->samples[0];
+                heldBefore = true;
+            } else {
+                EXPECT_FALSE(heldBefore) << "an older play outlived a newer one of the same thread";
+            }
+        }
+    }
+    EXPECT_EQ(held, AudioPlayer::kVoiceCount);
+    EXPECT_NEAR(render(64)[40], expected * kCentre, 1e-4f);
+}
+
+TEST_F(AudioPlayerTest, LoadsReplaceBuffersSafelyWhilePlaysAreInFlight)
+{
+    writeDc("a.wav", 0.5f, 4800);
+    writeDc("b.wav", 0.25f, 4800);
+    const std::vector<SamplePlayer::SampleSet> kit{{"kit", m_sounds, {"a.wav", "b.wav"}}};
+
+    RenderThread renderer(*m_output);
+    std::atomic<bool> loading{true};
+    std::vector<std::thread> producers;
+    for (int t = 0; t < 3; ++t)
+        producers.emplace_back([this, &loading, t] {
+            while (loading.load(std::memory_order_acquire)) {
+                if (t == 0)
+                    m_player->playMouseSample("b.wav", 1.0f, 0.0f, 1.0f);
+                else
+                    m_player->playSample("kit", t == 1 ? "a.wav" : "b.wav", 1.0f, 0.0f, 1.0f);
+                std::this_thread::yield();
+            }
+        });
+    // Emptying the maps drops the decoded files, so each load frees buffers voices may be playing.
+    for (int round = 0; round < 60; ++round) {
+        m_player->loadSampleSets(round % 2 ? std::vector<SamplePlayer::SampleSet>{} : kit);
+        m_player->loadMouseSamples(m_sounds,
+                                   round % 2 ? std::vector<std::string>{"b.wav"} : std::vector<std::string>{});
+    }
+    loading.store(false, std::memory_order_release);
+    for (auto& p : producers)
+        p.join();
+    renderer.stop();
+    EXPECT_GE(m_player->decodeCount(), 60u);
+
+    m_player->loadSampleSets(kit);
+    render(48000);
+    m_player->playSample("kit", "a.wav", 1.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(render(64)[20], 0.5f * kCentre, 2e-4f);
 }
 
 TEST(AudioPlayerStart, AnOutputThatFailsToStartIsStartedByTheNextConfigurationChange)
