@@ -5,7 +5,7 @@
 #include <QSocketNotifier>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
+#include <linux/input-event-codes.h>
 
 namespace {
 bool g_grabFailed = false;
@@ -45,7 +45,9 @@ bool X11GlobalShortcut::activate()
     }
     Bool supported = False;
     XkbSetDetectableAutoRepeat(m_display, True, &supported);
-    m_keycode = XKeysymToKeycode(m_display, XK_k);
+    // The physical K key, as in the captured stream, whatever the layout types there
+    // (X keycodes are evdev codes + 8 on every evdev-based server).
+    m_keycode = KEY_K + 8;
     Window root = DefaultRootWindow(m_display);
     XSync(m_display, False);
     g_grabFailed = false;
