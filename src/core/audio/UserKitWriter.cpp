@@ -8,10 +8,28 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+// Read from /proc rather than by umask(2), which would change it for every thread for a moment.
+mode_t processUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    return 022;
+}
+
 namespace fs = std::filesystem;
 
 struct Variant
@@ -128,6 +146,8 @@ QString UserKitWriter::writeKit(const QString& folderName, const QJsonObject& co
                             .arg(m_root, staged.errorString()));
         return {};
     }
+    // A temporary folder is private (0700); the kit gets the mode any folder of the user gets.
+    ::chmod(QFile::encodeName(staged.path()).constData(), 0777 & ~processUmask());
     if (!fill(staged.path(), config, files, error))
         return {};
     const QString target = m_root + QLatin1Char('/') + folderName;

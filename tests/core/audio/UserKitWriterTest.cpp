@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,12 @@ TEST_F(UserKitWriterTest, WritesAWholeKitThatTheStoreLoads)
     const QString folder = UserKitWriter(root()).writeDesign(QStringLiteral("My Switch"), kDesign, &error);
     ASSERT_EQ(folder, root() + QStringLiteral("/custom-my-switch")) << error.toStdString();
     EXPECT_EQ(entriesWithHidden(root()), QStringList{QStringLiteral("custom-my-switch")});
+    // Written through a private temporary folder, the kit still gets an ordinary folder's mode.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0777 & ~mask);
 
     auto config = SoundpackConfig::decode(readAll(folder + QStringLiteral("/config.json")), &error);
     ASSERT_TRUE(config) << error.toStdString();
