@@ -1,6 +1,6 @@
 // Sound engine costs: one key event from key code to the enqueued playback, and the hand-off
 // from a captured event to the play command reaching the render thread through the real
-// audio player (key-events queue → engine → audio queue → command queue → render).
+// audio player (key-events queue → engine → the player's command queue → render).
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
 #include "core/audio/SynthEngine.h"
@@ -27,6 +27,10 @@
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +90,64 @@ public:
 
 private:
     AudioPlayer& m_player;
+};
+
+// An output whose thread sleeps until woken, as the sound server's client thread does (wake() is
+// an eventfd write there too), and then renders one 32-frame block; it stamps the first block
+// that carries sound.
+class WakeableOutput final : public AudioOutput
+{
+public:
+    explicit WakeableOutput(std::atomic<int64_t>& heardNs) : m_heardNs(heardNs), m_fd(eventfd(0, EFD_NONBLOCK)) {}
+    ~WakeableOutput() override
+    {
+        stop();
+        close(m_fd);
+    }
+    bool start(RenderCallback callback, void* context) override
+    {
+        stop();
+        m_stop = false;
+        m_thread = std::thread([this, callback, context] { loop(callback, context); });
+        return true;
+    }
+    void stop() override
+    {
+        m_stop = true;
+        wake();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool isRunning() const override { return m_thread.joinable(); }
+    void wake() override
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(m_fd, &one, sizeof one);
+    }
+    void setDevice(const std::optional<std::string>&) override {}
+    void setConfigurationChangeHandler(std::function<void()>) override {}
+
+private:
+    void loop(RenderCallback callback, void* context)
+    {
+        std::vector<float> block(2 * 32);
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            // A long period, so that what is measured is the wake and not the next period.
+            pollfd p{m_fd, POLLIN, 0};
+            poll(&p, 1, 50);
+            uint64_t count = 0;
+            [[maybe_unused]] ssize_t n = read(m_fd, &count, sizeof count);
+            callback(context, block.data(), 32);
+            if (m_heardNs.load(std::memory_order_relaxed) == 0 &&
+                std::any_of(block.begin(), block.end(), [](float v) { return v != 0.0f; }))
+                m_heardNs.store(nowNs(), std::memory_order_release);
+        }
+    }
+
+    std::atomic<int64_t>& m_heardNs;
+    const int m_fd;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 // Read and write system calls of the whole process so far (/proc/self/io).
@@ -190,12 +252,23 @@ BENCHMARK(BM_ResolveSound);
 // From a captured key-down (enqueued on the key-events queue) to the render thread starting
 // the voice. The render thread here pulls 32-frame blocks back to back from the null output and
 // stops the clock at the first block that carries sound, so the figure is the hand-off itself,
-// not the wait for a device period. Argument: 0 idle machine, 1 every core also busy.
+// not the wait for a device period. First argument: 0 idle machine, 1 every core also busy.
+// Second argument: 1 renders on a thread that sleeps until the player wakes it instead (as the
+// real output does), so that under load the figure is not the busy renderer's share of a core.
 void BM_KeyToRenderHandOff(benchmark::State& state)
 {
     DroppingQueue queue;
-    auto output = std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand);
-    NullAudioOutput* out = output.get();
+    const bool wakeable = state.range(1) != 0;
+    std::atomic<int64_t> heardNs{0};
+    std::unique_ptr<AudioOutput> output;
+    NullAudioOutput* out = nullptr;
+    if (wakeable) {
+        output = std::make_unique<WakeableOutput>(heardNs);
+    } else {
+        auto null = std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand);
+        out = null.get();
+        output = std::move(null);
+    }
     AudioPlayer audio(std::move(output), 1.0f);
     audio.setMasterVolume(1.0f);
     audio.updateOutputVolume();
@@ -205,10 +278,9 @@ void BM_KeyToRenderHandOff(benchmark::State& state)
     SerialQueue keyEvents("app.morvane.sonvyl.keyevents", "sonvyl-keyev");
 
     std::atomic<bool> stop{false};
-    std::atomic<int64_t> heardNs{0};
     std::thread render([&] {
         std::vector<float> block(2 * 32);
-        while (!stop.load(std::memory_order_relaxed)) {
+        while (!wakeable && !stop.load(std::memory_order_relaxed)) {
             out->render(block.data(), 32);
             if (heardNs.load(std::memory_order_relaxed) != 0)
                 continue;
@@ -263,15 +335,23 @@ void BM_KeyToRenderHandOff(benchmark::State& state)
         state.counters[std::string(name) + "_p50_us"] = v[v.size() / 2];
         state.counters[std::string(name) + "_p99_us"] = v[v.size() * 99 / 100];
     };
-    // Total, then its legs: waking the key-events queue, the engine's work, and the audio queue
-    // with the command queue up to the render thread.
+    // Total, then its legs: waking the key-events queue, the engine's work, and the player's
+    // hand-off through the command queue up to the render thread ("audioq", the name it had
+    // when plays went through the audio queue, kept so figures compare).
     report("total", micros);
     state.counters["total_max_us"] = micros.back();
     report("keyq", keyQueue);
     report("engine", engineWork);
     report("audioq", audioQueue);
 }
-BENCHMARK(BM_KeyToRenderHandOff)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyToRenderHandOff)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
