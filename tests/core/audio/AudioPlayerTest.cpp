@@ -301,8 +301,12 @@ public:
     explicit RenderThread(NullAudioOutput& output)
         : m_thread([this, &output] {
               std::vector<float> block(2 * 32);
-              while (!m_stop.load(std::memory_order_acquire))
+              // Paced so that one second of sound outlasts every play of a test, however slow
+              // the producers run on a loaded machine; a flat-out loop would use it up first.
+              while (!m_stop.load(std::memory_order_acquire)) {
                   output.render(block.data(), 32);
+                  std::this_thread::sleep_for(std::chrono::microseconds(500));
+              }
           })
     {}
     ~RenderThread() { stop(); }
