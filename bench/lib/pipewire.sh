@@ -74,13 +74,7 @@ pipewire_down()
     local dir=$1 pid
     [ -f "$dir/pids" ] || return 0
     for pid in $(tac "$dir/pids"); do
-        kill -TERM "$pid" 2>/dev/null
-        local i
-        for i in $(seq 50); do
-            _pulse_alive "$pid" || break
-            sleep 0.02
-        done
-        _pulse_alive "$pid" && kill -KILL "$pid" 2>/dev/null
+        stop_by_pid "$pid"
     done
     rm -rf "$dir"
 }

@@ -143,7 +143,7 @@ e2e_wait_exit()
     local pid=$1 i
     EXIT_STATUS=timeout
     for i in $(seq 200); do
-        if ! kill -0 "$pid" 2>/dev/null || [ "$(sed -E 's/^[0-9]+ \(.*\) ([A-Za-z]).*/\1/' /proc/$pid/stat 2>/dev/null)" = Z ]; then
+        if ! _pulse_alive "$pid"; then
             wait "$pid" 2>/dev/null
             EXIT_STATUS=$?
             return

@@ -65,18 +65,22 @@ _pulse_alive()
     [ "$state" != Z ] && [ -n "$state" ]
 }
 
+# SIGTERM, then SIGKILL if the process is still there after about 2.5 s.
+stop_by_pid()
+{
+    local pid=$1 i
+    kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 50); do
+        _pulse_alive "$pid" || return 0
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null
+}
+
 pulse_down()
 {
     local dir=$1 pid
     pid=$(cat "$dir/pulseaudio.pid" 2>/dev/null) || pid=
-    if [ -n "$pid" ]; then
-        kill -TERM "$pid" 2>/dev/null
-        local i
-        for i in $(seq 50); do
-            _pulse_alive "$pid" || break
-            sleep 0.05
-        done
-        _pulse_alive "$pid" && kill -KILL "$pid" 2>/dev/null
-    fi
+    [ -n "$pid" ] && stop_by_pid "$pid"
     rm -rf "$dir"
 }
