@@ -74,7 +74,7 @@ public:
         m_server.listen(QHostAddress::LocalHost);
     }
     bool ok() const { return m_server.isListening(); }
-    QString url() const { return QStringLiteral("https://localhost:%1/feed.json").arg(m_server.serverPort()); }
+    QString url() const { return QStringLiteral("https://127.0.0.1:%1/feed.json").arg(m_server.serverPort()); }
     QSslConfiguration clientConfig() const
     {
         QSslConfiguration c = QSslConfiguration::defaultConfiguration();
