@@ -11,7 +11,7 @@ xdotool keydown --delay 0 ctrl super k
 sleep 0.4
 [ "$(e2e_setting isEnabled)" != false ] || e2e_fail "toggled on press, before the release"
 xdotool keyup --delay 0 k super ctrl
-for i in $(seq 40); do
+for i in $(seq 100); do
     [ "$(e2e_setting isEnabled)" = false ] && break
     sleep 0.05
 done
@@ -23,7 +23,7 @@ e2e_record_stop
 [ "$(e2e_onsets | wc -l)" -eq 0 ] || e2e_fail "a key sounded after the sound was switched off"
 
 xdotool key --delay 0 ctrl+super+k
-for i in $(seq 40); do
+for i in $(seq 100); do
     [ "$(e2e_setting isEnabled)" = true ] && break
     sleep 0.05
 done

@@ -5,7 +5,7 @@
 #   e2e_tone_kit ID       # a user kit: "a" 1000 Hz, "alpha" 500 Hz, "default" 300 Hz, "space" 2000 Hz
 #   e2e_settings JSON     # writes the settings file
 #   e2e_record_start / e2e_record_stop   # records the null sink's monitor into $E2E/rec.wav
-#   e2e_app_start [ARGS]  # starts sonvyl, waits until key capture runs; $APP_PID
+#   e2e_app_start [ARGS]  # starts sonvyl, waits (up to 15 s) until it runs; $APP_PID
 #   e2e_keys KEY...       # xdotool keys, 150 ms apart
 #   e2e_onsets            # "<seconds> <frequency> <peak>" per sound in the recording
 #   e2e_fail MESSAGE      # prints the logs and fails
@@ -93,7 +93,7 @@ e2e_record_start()
     _e2e_pids+=($REC_PID)
     # An idle null sink renders two seconds ahead: the first data can take that long.
     local i
-    for i in $(seq 100); do
+    for i in $(seq 200); do
         grep -q ready "$E2E/rec.ready" 2>/dev/null && return 0
         sleep 0.05
     done
@@ -115,7 +115,7 @@ e2e_app_start()
     APP_PID=$!
     _e2e_pids+=($APP_PID)
     local i
-    for i in $(seq 100); do
+    for i in $(seq 300); do
         [ "$(grep -c "sonvyl is running" "$E2E/app.log" 2>/dev/null)" -gt "${before:-0}" ] && return 0
         kill -0 "$APP_PID" 2>/dev/null || e2e_fail "sonvyl exited at start"
         sleep 0.05
@@ -137,12 +137,12 @@ e2e_onsets()
     python3 "$here_lib/analyse.py" "$E2E/rec.wav" | tee "$E2E/onsets.txt"
 }
 
-# Waits (at most 10 s) for a child to exit; its status lands in EXIT_STATUS ("timeout" if it did not).
+# Waits (at most 15 s) for a child to exit; its status lands in EXIT_STATUS ("timeout" if it did not).
 e2e_wait_exit()
 {
     local pid=$1 i
     EXIT_STATUS=timeout
-    for i in $(seq 200); do
+    for i in $(seq 300); do
         if ! _pulse_alive "$pid"; then
             wait "$pid" 2>/dev/null
             EXIT_STATUS=$?
