@@ -388,7 +388,9 @@ void EvdevKeySource::deliver(int evdevCode, bool down)
     if (!m_options.session->isActive())
         return;
     if (const auto button = mouseButton(evdevCode)) {
-        if (m_mouseApplied)
+        // The setting itself, not the device list that follows it a poll later: a click read in
+        // the same pass as the change must already obey it.
+        if (m_mouseMonitoring.load(std::memory_order_relaxed))
             m_sink->mouseEvent(*button, down);
         return;
     }
