@@ -18,7 +18,9 @@ constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC; // silence held by the
 constexpr pa_usec_t kSinkUsec = 5 * PA_USEC_PER_MSEC;     // what the sink is asked to buffer
 constexpr pa_usec_t kTickUsec = 2 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the read position while active
-constexpr pa_usec_t kSeekMarginUsec = 1500;               // a rewrite starts this far after the read position
+// A rewrite starts this far after the read position: enough for a writer delayed by a busy machine,
+// which would otherwise cut the start of the sound, and still well under the active queue.
+constexpr pa_usec_t kSeekMarginUsec = 3000;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
 constexpr uint64_t kIdleAfterFrames = AudioOutput::kSampleRate / 4; // 250 ms of silence ends the active mode
 constexpr uint32_t kMaxRenderFrames = 512;                          // per call of the render callback
