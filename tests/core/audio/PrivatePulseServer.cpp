@@ -38,7 +38,8 @@ PrivatePulseServer::PrivatePulseServer(std::vector<Sink> sinks)
     m_socket = m_dir + "/runtime/pulse/native";
     {
         std::ofstream script(m_dir + "/default.pa");
-        script << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << m_socket << "\n";
+        // Clients can connect once the protocol module loads: it comes last, so that every sink
+        // and the defaults are there by then.
         for (const Sink& sink : sinks) {
             script << "load-module module-null-sink sink_name=" << sink.name << " rate=48000 channels=2"
                    << " sink_properties=device.description=" << sink.description << "\n";
@@ -46,6 +47,7 @@ PrivatePulseServer::PrivatePulseServer(std::vector<Sink> sinks)
         if (!sinks.empty())
             script << "set-default-sink " << sinks.front().name << "\nset-default-source " << sinks.front().name
                    << ".monitor\n";
+        script << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << m_socket << "\n";
     }
     std::ofstream(m_dir + "/client.conf") << "autospawn = no\n";
     setenv("PULSE_CLIENTCONFIG", (m_dir + "/client.conf").c_str(), 1);

@@ -122,7 +122,7 @@ TEST_F(PulseAudioOutputTest, ChosenDeviceGetsTheSoundAndAnUnknownOneFallsBackToT
         const auto quiet = record(c.silent, 100ms);
         EXPECT_LT(rmsOf(quiet, 0, quiet.size() / 2), 0.001);
         if (c.uid != std::nullopt && c.uid != "") {
-            EXPECT_TRUE(eventually([&] { return changes.load() > before; }, 1000ms));
+            EXPECT_TRUE(eventually([&] { return changes.load() > before; }));
         }
     }
 }
@@ -163,14 +163,14 @@ TEST_F(PulseAudioOutputTest, ReconnectsAndPlaysAgainAfterTheServerRestarts)
     ASSERT_TRUE(output->start(&Tone::render, &tone));
     server.kill();
     ASSERT_TRUE(eventually([&] { return !output->isRunning(); }));
-    EXPECT_TRUE(eventually([&] { return changes.load() >= 1; }, 1000ms));
+    EXPECT_TRUE(eventually([&] { return changes.load() >= 1; }));
     // Asking while the server is away answers at once and is not forgotten.
     EXPECT_FALSE(output->start(&Tone::render, &tone));
 
     const int before = changes.load();
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(eventually([&] { return output->isRunning(); }));
-    EXPECT_TRUE(eventually([&] { return changes.load() > before; }, 1000ms));
+    EXPECT_TRUE(eventually([&] { return changes.load() > before; }));
     const auto played = record("sv_a", 200ms);
     EXPECT_NEAR(rmsOf(played, 0, played.size() / 2), kToneRms, 0.02);
 }

@@ -16,14 +16,15 @@ pulse_up()
     [ ${#sinks[@]} -gt 0 ] || sinks=(sonvyl_null)
     mkdir -p "$dir/home/.config" "$dir/runtime/pulse" || return 1
     chmod 700 "$dir/runtime" "$dir/runtime/pulse"
+    # The protocol module comes last: once a client can connect, the sinks and defaults exist.
     {
-        echo "load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/runtime/pulse/native"
         local s
         for s in "${sinks[@]}"; do
             echo "load-module module-null-sink sink_name=$s rate=48000 channels=2 ${PULSE_NULL_SINK_ARGS:-}"
         done
         echo "set-default-sink ${sinks[0]}"
         echo "set-default-source ${sinks[0]}.monitor"
+        echo "load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/runtime/pulse/native"
     } >"$dir/default.pa"
     echo "autospawn = no" >"$dir/client.conf"
 
