@@ -81,6 +81,8 @@ void AppDelegate::applicationDidFinishLaunching()
             (*self)->handleMouseEvent(button, down);
     });
 
+    m_env.shell->attach(*this);
+
     if (m_env.shortcut) {
         connect(m_env.shortcut.get(), &GlobalShortcut::released, this, &AppDelegate::handleToggleShortcut);
         m_env.shortcut->activate();

@@ -54,6 +54,12 @@ public:
     UpdateChecker* updater() { return m_updater; }
     NotificationCenter& notifications() { return *m_notifications; }
     UserDefaults& defaults() { return *m_env.defaults; }
+    AudioDeviceManager& devices() { return *m_env.devices; }
+    GlobalShortcut* shortcut() { return m_env.shortcut.get(); }
+    bool isTrusted() const { return m_env.isTrusted(); }
+    MainQueue& mainQueue() { return *m_env.mainQueue; }
+    Clock& clock() { return *m_env.clock; }
+    RandomSource& random() { return *m_env.random; }
     bool wasTrusted() const { return m_wasTrusted; }
     const std::optional<std::string>& appliedOutputUID() const { return m_appliedOutputUID; }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+class AppDelegate;
+
 // What the delegate asks of the status item, its panel, the keystroke overlay and the windows.
 // The default does nothing, so the sound core runs whole without any of them.
 class AppShell
@@ -12,6 +14,9 @@ public:
     virtual ~AppShell() = default;
 
     virtual void buildMainMenu() {}
+    // The delegate's services are ready (launch step of the status item): the shell takes what it
+    // needs from the delegate, which outlives it.
+    virtual void attach(AppDelegate& delegate) { (void)delegate; }
     // Status item target and action, before the other settings are applied.
     virtual void applyStatusItem() {}
     virtual void refreshStatusIcon() {}

@@ -11,6 +11,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Paths.h"
 #include "platform/RandomSource.h"
+#include "ui/DesktopShell.h"
 
 #include "core/audio/PulseAudioDeviceManager.h"
 #include "core/engine/DeviceSleepProbes.h"
@@ -40,6 +41,7 @@ AppEnvironment AppEnvironment::linuxDesktop()
         env.shortcut = std::make_unique<X11GlobalShortcut>();
     else
         env.shortcut = std::make_unique<StreamGlobalShortcut>();
+    env.shell = std::make_unique<DesktopShell>();
     env.appPacksDirectory = Paths::appPacksDirectory();
     env.userPacksDirectory = Paths::userPacksDirectory();
     return env;
