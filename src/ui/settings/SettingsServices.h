@@ -1,0 +1,23 @@
+#pragma once
+
+class AudioDeviceManager;
+class Clock;
+class GlobalShortcut;
+class MainQueue;
+class RandomSource;
+class UpdateChecker;
+class UserDefaults;
+
+// The platform services the settings pages need beside the StudioContext, handed to every
+// section model's constructor. Every pointer outlives the window; a page copes with a null one
+// (the updater is made late in launch, tests leave out what they do not drive).
+struct SettingsServices
+{
+    AudioDeviceManager* devices = nullptr;
+    UpdateChecker* updater = nullptr;
+    GlobalShortcut* shortcut = nullptr;
+    UserDefaults* defaults = nullptr;
+    MainQueue* mainQueue = nullptr;
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+};

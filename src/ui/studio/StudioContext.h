@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class AudioPlayer;
+class SettingsStore;
+class SoundEngine;
+class SoundpackStore;
+class TypingMonitor;
+
+// The long-lived services the settings window hands to its pages, so that a page never reaches
+// for the delegate. Built once, when the settings window is first made, after launch (the
+// engine exists by then); every reference outlives it.
+class StudioContext final : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("core/model/SettingsStore.h")
+    Q_MOC_INCLUDE("core/engine/TypingMonitor.h")
+    Q_PROPERTY(SettingsStore* settings READ settingsObject CONSTANT)
+    Q_PROPERTY(TypingMonitor* typing READ typingObject CONSTANT)
+
+public:
+    StudioContext(SettingsStore& settings, SoundpackStore& packStore, SoundEngine& soundEngine,
+                  AudioPlayer& audioPlayer, TypingMonitor& typing, QObject* parent = nullptr)
+        : QObject(parent), m_settings(settings), m_packStore(packStore), m_soundEngine(soundEngine),
+          m_audioPlayer(audioPlayer), m_typing(typing)
+    {
+    }
+
+    SettingsStore& settings() const { return m_settings; }
+    SoundpackStore& packStore() const { return m_packStore; }
+    SoundEngine& soundEngine() const { return m_soundEngine; }
+    AudioPlayer& audioPlayer() const { return m_audioPlayer; }
+    TypingMonitor& typing() const { return m_typing; }
+
+private:
+    SettingsStore* settingsObject() const { return &m_settings; }
+    TypingMonitor* typingObject() const { return &m_typing; }
+
+    SettingsStore& m_settings;
+    SoundpackStore& m_packStore;
+    SoundEngine& m_soundEngine;
+    AudioPlayer& m_audioPlayer;
+    TypingMonitor& m_typing;
+};
