@@ -13,8 +13,8 @@
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/BackgroundQueue.h"
-#include "platform/Log.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
@@ -49,8 +49,8 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     // Device probes and the trust check talk to the sound server and the X server: never on the
     // main thread.
     m_probeQueue = std::make_unique<SerialQueue>("app.morvane.sonvyl.probes", "sonvyl-probes");
-    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier,
-                                                    *m_env.mainQueue, m_probeQueue.get());
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue,
+                                                    m_probeQueue.get());
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -78,8 +78,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
-                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
+                                        *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -100,9 +100,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
-        sleepStateChanged(sleeping, reason);
-    });
+    m_sleepMonitor->setOnChange(
+        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });

@@ -14,16 +14,34 @@ void StreamGlobalShortcut::handleKey(int64_t keyCode, bool down)
 {
     int bit = -1;
     switch (keyCode) {
-    case kControlLeft: bit = 0; break;
-    case kControlRight: bit = 1; break;
-    case kCommandLeft: bit = 2; break;
-    case kCommandRight: bit = 3; break;
-    case kShiftLeft: bit = 4; break;
-    case kShiftRight: bit = 5; break;
-    case kOptionLeft: bit = 6; break;
-    case kOptionRight: bit = 7; break;
-    case kKeyK: break;
-    default: return;
+    case kControlLeft:
+        bit = 0;
+        break;
+    case kControlRight:
+        bit = 1;
+        break;
+    case kCommandLeft:
+        bit = 2;
+        break;
+    case kCommandRight:
+        bit = 3;
+        break;
+    case kShiftLeft:
+        bit = 4;
+        break;
+    case kShiftRight:
+        bit = 5;
+        break;
+    case kOptionLeft:
+        bit = 6;
+        break;
+    case kOptionRight:
+        bit = 7;
+        break;
+    case kKeyK:
+        break;
+    default:
+        return;
     }
     if (bit >= 0) {
         m_held = down ? (m_held | (1u << bit)) : (m_held & ~(1u << bit));
@@ -37,6 +55,7 @@ void StreamGlobalShortcut::handleKey(int64_t keyCode, bool down)
     }
     if (m_armed) {
         m_armed = false;
-        QMetaObject::invokeMethod(this, [this] { emit released(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit released(); }, Qt::QueuedConnection);
     }
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <thread>
 #include <sys/eventfd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,7 +26,7 @@ constexpr pa_usec_t kSeekMarginUsec = 1000;
 // audible has been read by the server, so the next wake only rewrites silence.
 constexpr pa_usec_t kIdleMarginUsec = 5 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
-constexpr uint32_t kMaxRenderFrames = 512;                          // per call of the render callback
+constexpr uint32_t kMaxRenderFrames = 512; // per call of the render callback
 constexpr float kSilence = 1e-5f;
 
 size_t usecToBytes(pa_usec_t usec)

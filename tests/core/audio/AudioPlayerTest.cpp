@@ -8,13 +8,13 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <memory>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 

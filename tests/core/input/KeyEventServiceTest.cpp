@@ -2,9 +2,9 @@
 #include "core/input/EventRecorder.h"
 #include "core/input/ScriptedKeySource.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
-#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 #include <atomic>
