@@ -17,7 +17,9 @@ constexpr size_t kFrameBytes = sizeof(float) * AudioOutput::kChannels;
 
 constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC; // silence held by the server while idle
 constexpr pa_usec_t kSinkUsec = 5 * PA_USEC_PER_MSEC;     // what the sink is asked to buffer
-constexpr pa_usec_t kTickUsec = 2 * PA_USEC_PER_MSEC;
+// Each tick wakes this thread and the server: while a sound plays the queue is topped up every
+// 4 ms, which keeps a key that lands mid-sound within about 10 ms of the ear.
+constexpr pa_usec_t kTickUsec = 4 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the read position while active
 // A wake's rewrite lands this far after the server's read position, as the server sees it when
 // the write arrives: a write delayed by a busy machine lands later, never in the past.
@@ -223,15 +225,14 @@ void PulseAudioOutput::openPending(bool followDefault)
     pa_stream_set_moved_callback(stream, &PulseAudioOutput::streamMoved, this);
     pa_stream_set_underflow_callback(stream, &PulseAudioOutput::streamUnderflow, this);
 
-    // Without latency adjustment the server gives the sink tlength - 2 * minreq of latency.
-    // A prebuf of one frame: after an underrun (this thread held up by a busy machine) the
-    // server waits for the next data instead of moving its read position on, so a late tick
-    // delays the rest of a sound rather than cutting a hole in it.
+    // Without latency adjustment the server gives the sink tlength - 2 * minreq of latency;
+    // prebuf 0 keeps the stream playing through an underrun instead of waiting to refill (with
+    // a prebuf pipewire-pulse was seen to leave a stream that ran dry silent for good).
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(usecToBytes(kBufferUsec));
     attr.minreq = uint32_t(usecToBytes((kBufferUsec - kSinkUsec) / 2));
-    attr.prebuf = uint32_t(kFrameBytes);
+    attr.prebuf = 0;
     attr.fragsize = uint32_t(-1);
     const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     const char* device = followDefault ? nullptr : m_uid->c_str();
@@ -329,8 +330,10 @@ void PulseAudioOutput::streamWrite(pa_stream* stream, size_t bytes, void* self)
     auto* me = static_cast<PulseAudioOutput*>(self);
     if (stream == me->m_active) {
         // While active the tick decides how much is queued; the server's requests are ignored.
+        // While idle nothing plays (every play wakes the stream first), so the long queue is
+        // topped up with silence without running the render callback.
         if (me->m_mode == Mode::Idle)
-            me->render(stream, bytes);
+            me->render(stream, bytes, 0, true);
     } else {
         me->render(stream, bytes, 0, true);
     }
