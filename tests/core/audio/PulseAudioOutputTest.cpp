@@ -220,4 +220,21 @@ TEST_F(PulseAudioOutputTest, TheDeviceQueriesConnectionStuckInARoundTripNeverHol
     EXPECT_TRUE(heard) << "the sound waited for the device queries' loop";
 }
 
+TEST_F(PulseAudioOutputTest, ReconnectsAndPlaysAgainAfterTheServerRestarts)
+{
+    ASSERT_TRUE(output->start(&Tone::render, &tone));
+    server.kill();
+    ASSERT_TRUE(eventually([&] { return !output->isRunning(); }));
+    EXPECT_TRUE(eventually([&] { return changes.load() >= 1; }));
+    // Asking while the server is away answers at once and is not forgotten.
+    EXPECT_FALSE(output->start(&Tone::render, &tone));
+
+    const int before = changes.load();
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(eventually([&] { return output->isRunning(); }));
+    EXPECT_TRUE(eventually([&] { return changes.load() > before; }));
+    const auto played = record("sv_a", 200ms);
+    EXPECT_NEAR(rmsOf(played, 0, played.size() / 2), kToneRms, 0.02);
+}
+
 } // namespace
