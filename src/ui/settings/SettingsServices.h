@@ -3,6 +3,7 @@
 class AudioDeviceManager;
 class Clock;
 class GlobalShortcut;
+class LoginItem;
 class MainQueue;
 class RandomSource;
 class UpdateChecker;
@@ -16,6 +17,7 @@ struct SettingsServices
     AudioDeviceManager* devices = nullptr;
     UpdateChecker* updater = nullptr;
     GlobalShortcut* shortcut = nullptr;
+    LoginItem* loginItem = nullptr;
     UserDefaults* defaults = nullptr;
     MainQueue* mainQueue = nullptr;
     Clock* clock = nullptr;
