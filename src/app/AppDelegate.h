@@ -78,6 +78,7 @@ private:
     std::unique_ptr<TypingMonitor> m_typingMonitor;
     UpdateChecker* m_updater = nullptr;
     bool m_wasTrusted = false;
+    bool m_applyPending = false;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;
     // Blocks handed to other threads hold this weakly; it dies first in the destructor.
