@@ -55,8 +55,8 @@ int MenuBarController::pageHeight(MenuPanelModel::Page page, size_t mixCount, bo
 void MenuBarController::refreshStatusIcon()
 {
     const SettingsStore& s = m_services.settings;
-    m_tray->setVisible(s.showMenuBarIcon());
     m_tray->setIcon(s.isEnabled(), !s.isEnabled() && !s.menuIconDimDisabled());
+    m_tray->setVisible(s.showMenuBarIcon());
     const bool shown = iconShown();
     if (shown != m_lastIconShown) {
         m_lastIconShown = shown;
