@@ -7,8 +7,11 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MixesPageModel.h"
 #include "ui/shell/PanelWindow.h"
+#include "ui/shell/TrayLog.h"
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcTray, "app.morvane.sonvyl.tray")
 
 MenuBarController::MenuBarController(Services services, std::unique_ptr<TrayIcon> tray,
                                      std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent)

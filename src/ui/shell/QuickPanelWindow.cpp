@@ -4,11 +4,11 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/MixesPageModel.h"
+#include "ui/shell/TrayLog.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,9 +16,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace {
-Q_LOGGING_CATEGORY(lcTray, "app.morvane.sonvyl.tray")
-}
 
 QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent)
     : PanelWindow(parent), m_window(std::make_unique<QQuickWindow>())
@@ -33,6 +30,13 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
             m_wasActive = true;
         else if (m_wasActive && m_window->isVisible())
             closeByUser();
+    });
+
+    connect(m_window.get(), &QQuickWindow::frameSwapped, this, [this] {
+        if (m_awaitingFrame) {
+            m_awaitingFrame = false;
+            emit drawn();
+        }
     });
 
     QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
@@ -69,6 +73,7 @@ bool QuickPanelWindow::isShown() const
 void QuickPanelWindow::showAt(const QRect& geometry)
 {
     m_wasActive = false;
+    m_awaitingFrame = true;
     setGeometry(geometry);
     m_window->show();
     m_window->raise();

@@ -41,4 +41,5 @@ private:
     QString m_errors;
     bool m_wasActive = false;
     bool m_grabsPointer = false;
+    bool m_awaitingFrame = false;
 };
