@@ -1,8 +1,13 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "platform/Log.h"
+#include "ui/shell/MenuBarController.h"
+#include "ui/shell/QuickPanelWindow.h"
+#include "ui/shell/SystemTrayIcon.h"
 #include "ui/shell/UiEngine.h"
 
+#include <QCoreApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
@@ -13,10 +18,60 @@ DesktopShell::DesktopShell() = default;
 
 DesktopShell::~DesktopShell()
 {
+    // The panel's view goes with the engine, before the services its models point at.
+    m_menuBar.reset();
     UiEngine::destroy();
 }
 
 void DesktopShell::attach(AppDelegate& delegate)
 {
     m_delegate = &delegate;
+    MenuBarController::Services services{delegate.settings(),
+                                         delegate.packStore(),
+                                         delegate.soundEngine(),
+                                         delegate.mainQueue(),
+                                         delegate.clock(),
+                                         [&delegate] { return delegate.isTrusted(); },
+                                         [] { QCoreApplication::quit(); }};
+    m_menuBar = std::make_unique<MenuBarController>(
+        std::move(services), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
+        [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
+
+    MenuPanelModel& model = m_menuBar->model();
+    model.onRequestPermission = [this] {
+        if (showOnboarding)
+            showOnboarding();
+        else
+            qCInfo(lcApp, "no onboarding window yet to ask for input access");
+    };
+    model.onOpenPage = [this](SettingsPage page) {
+        if (openSettingsPage)
+            openSettingsPage(page);
+        else
+            qCInfo(lcApp, "no settings window yet for page %s", SettingsPages::rawValue(page).data());
+    };
+    model.onOpenSettings = [this] {
+        if (openSettings)
+            openSettings();
+        else
+            qCInfo(lcApp, "no settings window yet");
+    };
+}
+
+void DesktopShell::applyStatusItem()
+{
+    if (m_menuBar)
+        m_menuBar->applyStatusItem();
+}
+
+void DesktopShell::refreshStatusIcon()
+{
+    if (m_menuBar)
+        m_menuBar->refreshStatusIcon();
+}
+
+void DesktopShell::setSleepReason(const std::optional<QString>& reason)
+{
+    if (m_menuBar)
+        m_menuBar->model().setSleepReason(reason);
 }
