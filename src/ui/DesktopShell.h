@@ -2,7 +2,12 @@
 
 #include "app/AppShell.h"
 
+#include <memory>
+
 class AppDelegate;
+class LinuxDesktopServices;
+class OnboardingWindowController;
+class VisualizerWindowController;
 
 // The desktop face of Sonvyl: the tray icon and its panel, the overlay and the windows, put
 // together for the delegate behind the AppShell seam.
@@ -13,7 +18,20 @@ public:
     ~DesktopShell() override;
 
     void attach(AppDelegate& delegate) override;
+    void setVisualizerEnabled(bool on) override;
+    void visualizerHandleKey(int64_t keyCode, bool down) override;
+
+    // Makes the onboarding window on first use and brings it to the front.
+    void showOnboarding();
+    // Every close of the onboarding window.
+    void onboardingFinished();
+
+    VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
+    OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
 
 private:
     AppDelegate* m_delegate = nullptr;
+    std::unique_ptr<LinuxDesktopServices> m_desktop;
+    std::unique_ptr<VisualizerWindowController> m_visualizer;
+    std::unique_ptr<OnboardingWindowController> m_onboarding;
 };
