@@ -5,8 +5,6 @@
 #include <memory>
 
 class AppDelegate;
-class LinuxDesktopServices;
-class OnboardingWindowController;
 class VisualizerWindowController;
 
 // The desktop face of Sonvyl: the tray icon and its panel, the overlay and the windows, put
@@ -21,17 +19,9 @@ public:
     void setVisualizerEnabled(bool on) override;
     void visualizerHandleKey(int64_t keyCode, bool down) override;
 
-    // Makes the onboarding window on first use and brings it to the front.
-    void showOnboarding();
-    // Every close of the onboarding window.
-    void onboardingFinished();
-
     VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
-    OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
 
 private:
     AppDelegate* m_delegate = nullptr;
-    std::unique_ptr<LinuxDesktopServices> m_desktop;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
-    std::unique_ptr<OnboardingWindowController> m_onboarding;
 };

@@ -1,7 +1,7 @@
 #include "ui/shell/OnboardingModel.h"
 
+#include "app/DesktopServices.h"
 #include "platform/MainQueue.h"
-#include "ui/shell/DesktopServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +100,13 @@ void OnboardingModel::defaultAction()
         revealApp();
     else
         openInputAccessHelp();
+}
+
+OnboardingModel::Environment OnboardingModel::desktopEnvironment(std::function<bool()> isTrusted, MainQueue& mainQueue,
+                                                                 DesktopServices& desktop)
+{
+    return {std::move(isTrusted), AppLocation::current(),           &desktop,
+            &mainQueue,           [] { QCoreApplication::quit(); }, installedHelpPage()};
 }
 
 QUrl OnboardingModel::installedHelpPage()

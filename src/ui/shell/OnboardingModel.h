@@ -57,6 +57,9 @@ public:
     // Return: the shown step's main action.
     Q_INVOKABLE void defaultAction();
 
+    // This process: its own place, the installed help page, quitting through the application.
+    static Environment desktopEnvironment(std::function<bool()> isTrusted, MainQueue& mainQueue,
+                                          DesktopServices& desktop);
     // <exe>/../share/sonvyl/help/input-access.html; the build tree has the same shape.
     static QUrl installedHelpPage();
 

@@ -1,6 +1,6 @@
 #include "ui/shell/OnboardingModel.h"
 #include "ShellFixture.h"
-#include "ui/shell/DesktopServices.h"
+#include "app/DesktopServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,11 @@ namespace {
 struct RecordingDesktop final : DesktopServices
 {
     std::vector<QString> calls;
-    void openUrl(const QUrl& url) override { calls.push_back("open " + url.toString()); }
+    bool openUrl(const QUrl& url) override
+    {
+        calls.push_back("open " + url.toString());
+        return true;
+    }
     void revealFile(const QString& path) override { calls.push_back("reveal " + path); }
 };
 
