@@ -3,9 +3,11 @@
 #include "app/AppDelegate.h"
 #include "platform/Log.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
 #include "ui/shell/SystemTrayIcon.h"
 #include "ui/shell/UiEngine.h"
+#include "ui/shell/VisualizerWindowController.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -18,7 +20,9 @@ DesktopShell::DesktopShell() = default;
 
 DesktopShell::~DesktopShell()
 {
-    // The panel's view goes with the engine, before the services its models point at.
+    // Windows go before the engine that made their views, and before the services their models
+    // point at.
+    m_visualizer.reset();
     m_menuBar.reset();
     UiEngine::destroy();
 }
@@ -26,6 +30,9 @@ DesktopShell::~DesktopShell()
 void DesktopShell::attach(AppDelegate& delegate)
 {
     m_delegate = &delegate;
+    m_visualizer = std::make_unique<VisualizerWindowController>(
+        delegate.settings(), delegate.mainQueue(), delegate.clock(), std::make_unique<QuickOverlayPlatform>());
+
     MenuBarController::Services services{delegate.settings(),
                                          delegate.packStore(),
                                          delegate.soundEngine(),
@@ -74,4 +81,16 @@ void DesktopShell::setSleepReason(const std::optional<QString>& reason)
 {
     if (m_menuBar)
         m_menuBar->model().setSleepReason(reason);
+}
+
+void DesktopShell::setVisualizerEnabled(bool on)
+{
+    if (m_visualizer)
+        m_visualizer->setEnabled(on);
+}
+
+void DesktopShell::visualizerHandleKey(int64_t keyCode, bool down)
+{
+    if (m_visualizer)
+        m_visualizer->handleKey(keyCode, down);
 }

@@ -8,6 +8,7 @@
 
 class AppDelegate;
 class MenuBarController;
+class VisualizerWindowController;
 
 // The desktop face of Sonvyl: the tray icon and its panel, the overlay and the windows, put
 // together for the delegate behind the AppShell seam.
@@ -31,7 +32,13 @@ public:
     std::function<void(SettingsPage)> openSettingsPage;
     std::function<void()> openSettings;
 
+    void setVisualizerEnabled(bool on) override;
+    void visualizerHandleKey(int64_t keyCode, bool down) override;
+
+    VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
+
 private:
     AppDelegate* m_delegate = nullptr;
     std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<VisualizerWindowController> m_visualizer;
 };
