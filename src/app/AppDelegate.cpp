@@ -41,8 +41,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     m_packStore->reload();
     m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
-    m_sleepMonitor =
-        std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -68,8 +67,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
-                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
+                                        *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -83,6 +82,18 @@ void AppDelegate::applicationDidFinishLaunching()
             (*self)->handleMouseEvent(button, down);
     });
 
+    if (m_env.shortcut) {
+        // The recorded combination is in force before anything shows it; a stored value that is
+        // no usable combination leaves the default and stays stored until another is recorded.
+        if (auto stored = m_env.defaults->value(ShortcutBinding::kDefaultsKey)) {
+            if (auto binding = ShortcutBinding::fromJson(*stored))
+                m_env.shortcut->setBinding(*binding);
+        }
+        connect(m_env.shortcut.get(), &GlobalShortcut::bindingChanged, this, [this] {
+            m_env.defaults->setValue(ShortcutBinding::kDefaultsKey, m_env.shortcut->binding().toJson());
+        });
+    }
+
     m_env.shell->attach(*this);
 
     if (m_env.shortcut) {
@@ -90,9 +101,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
-        sleepStateChanged(sleeping, reason);
-    });
+    m_sleepMonitor->setOnChange(
+        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
