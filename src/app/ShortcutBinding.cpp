@@ -73,10 +73,15 @@ QString ShortcutBinding::text() const
     return out + *key;
 }
 
+QString ShortcutBinding::onlyModifiersRefusal()
+{
+    return QStringLiteral("Add a key to the modifiers, like Ctrl+Super+K.");
+}
+
 std::optional<QString> ShortcutBinding::refusal(const ShortcutBinding& binding)
 {
     if (LinuxKeyMap::isModifier(binding.keyCode))
-        return QStringLiteral("Add a key to the modifiers, like Ctrl+Super+K.");
+        return onlyModifiersRefusal();
     if (!keyText(binding.keyCode))
         return QStringLiteral("This key can't be part of a shortcut.");
     if (!(binding.modifiers & (Control | Alt | Super)) || (binding.modifiers & ~kAllModifiers))

@@ -34,6 +34,8 @@ struct ShortcutBinding
     // Alt or Super (Shift alone would take a capital letter from typing) and one key that is
     // not itself a modifier.
     static std::optional<QString> refusal(const ShortcutBinding& binding);
+    // The reason given for modifiers with no key.
+    static QString onlyModifiersRefusal();
 
     // Stored as {"modifiers": ["ctrl", "super"], "key": 40}.
     QJsonValue toJson() const;
