@@ -93,6 +93,18 @@ void AppDelegate::applicationDidFinishLaunching()
             (*self)->handleMouseEvent(button, down);
     });
 
+    if (m_env.shortcut) {
+        // The recorded combination is in force before anything shows it; a stored value that is
+        // no usable combination leaves the default and stays stored until another is recorded.
+        if (auto stored = m_env.defaults->value(ShortcutBinding::kDefaultsKey)) {
+            if (auto binding = ShortcutBinding::fromJson(*stored))
+                m_env.shortcut->setBinding(*binding);
+        }
+        connect(m_env.shortcut.get(), &GlobalShortcut::bindingChanged, this, [this] {
+            m_env.defaults->setValue(ShortcutBinding::kDefaultsKey, m_env.shortcut->binding().toJson());
+        });
+    }
+
     m_env.shell->attach(*this);
 
     if (m_env.shortcut) {
