@@ -2,9 +2,11 @@
 
 class AudioDeviceManager;
 class Clock;
+class DesktopServices;
 class GlobalShortcut;
 class LoginItem;
 class MainQueue;
+class NotificationPermission;
 class RandomSource;
 class UpdateChecker;
 class UserDefaults;
@@ -18,6 +20,8 @@ struct SettingsServices
     UpdateChecker* updater = nullptr;
     GlobalShortcut* shortcut = nullptr;
     LoginItem* loginItem = nullptr;
+    DesktopServices* desktop = nullptr;
+    NotificationPermission* notificationPermission = nullptr;
     UserDefaults* defaults = nullptr;
     MainQueue* mainQueue = nullptr;
     Clock* clock = nullptr;
