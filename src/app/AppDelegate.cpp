@@ -41,8 +41,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     m_packStore->reload();
     m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
-    m_sleepMonitor =
-        std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -68,8 +67,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
-                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
+                                        *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -90,9 +89,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
-        sleepStateChanged(sleeping, reason);
-    });
+    m_sleepMonitor->setOnChange(
+        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
@@ -125,11 +123,17 @@ void AppDelegate::schedulePermissionCheck()
 
 void AppDelegate::settingsChanged()
 {
-    // Never inside the notification: the poster may be half way through its own change.
+    // Never inside the notification: the poster may be half way through its own change. A drag
+    // writes many settings a turn; one pass on the next turn applies them all.
+    if (m_applyPending)
+        return;
+    m_applyPending = true;
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.mainQueue->async([weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
+            (*self)->m_applyPending = false;
             (*self)->applySettings();
+        }
     });
 }
 

@@ -79,6 +79,7 @@ private:
     // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
     std::unique_ptr<UpdateChecker> m_updater;
     bool m_wasTrusted = false;
+    bool m_applyPending = false;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;
     // Blocks handed to other threads hold this weakly; it dies first in the destructor.

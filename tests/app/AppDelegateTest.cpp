@@ -29,11 +29,13 @@ namespace {
 class RecordingShell final : public AppShell
 {
 public:
+    void applyStatusItem() override { ++settingsPasses; }
     void refreshStatusIcon() override { ++iconRefreshes; }
     void setSleepReason(const std::optional<QString>& reason) override { sleepReason = reason; }
     void setVisualizerEnabled(bool on) override { visualizerEnabled = on; }
     void visualizerHandleKey(int64_t, bool) override { ++overlayKeys; }
     void decideLaunchWindow() override { ++launchDecisions; }
+    int settingsPasses = 0;
     int iconRefreshes = 0;
     std::optional<QString> sleepReason;
     bool visualizerEnabled = false;
@@ -182,6 +184,27 @@ TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply
     EXPECT_EQ(h.currentKit(), "beta-kit") << "applied on a later turn of the main loop, not inside the notice";
     h.main.runPending();
     EXPECT_EQ(h.currentKit(), "alpha-kit");
+}
+
+TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurn)
+{
+    Harness h;
+    h.launch();
+    h.shell->settingsPasses = 0;
+    // One tone-pad step writes two settings; a drag makes several steps a turn.
+    for (float f : {0.9f, 0.95f, 1.05f}) {
+        h.settings().setTonePitch(f);
+        h.settings().setToneBrightness(f / 2);
+    }
+    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed());
+    EXPECT_EQ(h.shell->settingsPasses, 0) << "never inside the notice";
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 1);
+    EXPECT_FALSE(h.delegate->audioPlayer().isToneBypassed()) << "the last brightness written is in force";
+
+    h.settings().setVolume(0.3f);
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 2) << "a write after the pass books the next one";
 }
 
 TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
