@@ -2,7 +2,10 @@
 
 #include "core/model/SettingsStore.h"
 #include "ui/settings/VisualizerPageModel.h"
+#include "ui/settings/SoundPageModel.h"
+#include "ui/studio/CreateViewModel.h"
 #include "ui/studio/StudioContext.h"
+#include "ui/studio/TuneViewModel.h"
 
 // The section models, one include and one line each in the constructor.
 
@@ -122,6 +125,9 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
     add<VisualizerPageModel>(Section::visualizerPage);
+    add<SoundPageModel>(Section::soundPage);
+    add<TuneViewModel>(Section::tuneView);
+    add<CreateViewModel>(Section::createView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
