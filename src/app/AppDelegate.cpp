@@ -51,6 +51,8 @@ AppDelegate::~AppDelegate()
     if (!m_terminated)
         applicationWillTerminate();
     m_self.reset();
+    // The update check first: ending one in flight must not reach settings already destroyed.
+    m_updater.reset();
     // Threads first, in the order keys flow: capture, the engine's demo notes, then the player.
     if (m_env.keyService) {
         m_env.keyService->stop();
@@ -97,7 +99,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     applySettings();
 
-    m_updater = new UpdateChecker(*m_env.defaults, QStringLiteral(SONVYL_VERSION), this);
+    m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
     m_updater->start();
 
     m_wasTrusted = m_env.isTrusted();

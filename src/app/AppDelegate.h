@@ -51,7 +51,7 @@ public:
     KeyEventService& keyService() { return *m_env.keyService; }
     SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
     TypingMonitor& typingMonitor() { return *m_typingMonitor; }
-    UpdateChecker* updater() { return m_updater; }
+    UpdateChecker* updater() { return m_updater.get(); }
     NotificationCenter& notifications() { return *m_notifications; }
     UserDefaults& defaults() { return *m_env.defaults; }
     AudioDeviceManager& devices() { return *m_env.devices; }
@@ -76,7 +76,8 @@ private:
     std::shared_ptr<SoundEngine> m_soundEngine;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<TypingMonitor> m_typingMonitor;
-    UpdateChecker* m_updater = nullptr;
+    // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
+    std::unique_ptr<UpdateChecker> m_updater;
     bool m_wasTrusted = false;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;

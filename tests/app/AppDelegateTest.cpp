@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/UpdateChecker.h"
 
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -258,4 +262,25 @@ TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWrites
     EXPECT_EQ(h.defaults->value("keystrokeCount"), std::optional<QJsonValue>(1));
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     EXPECT_FALSE(h.delegate->sleepMonitor().isRunning());
+}
+
+TEST(AppDelegate, QuittingWhileAnUpdateCheckIsInFlightTouchesNothingDestroyed)
+{
+    // A feed server that takes the connection and never answers: the check stays in flight.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("https://127.0.0.1:%1/feed.json").arg(silent.serverPort());
+    Harness h;
+    h.launch([&](MemoryUserDefaults& d) {
+        d.seed(UpdateChecker::kFeedUrlKey, url);
+        d.seed(UpdateChecker::kAutomaticKey, true);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!(h.delegate->updater()->checking() && silent.hasPendingConnections()) && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(h.delegate->updater()->checking());
+    ASSERT_TRUE(silent.hasPendingConnections());
+    // Under AddressSanitizer a late report of the cut-short check is a use after free.
+    h.delegate.reset();
 }
