@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
 
 // The section models, one include and one line each in the constructor.
@@ -120,6 +121,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     : QObject(parent), m_context(context), m_services(services)
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
+    add<MixViewModel>(Section::mixView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
