@@ -1,9 +1,10 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
-#include "ui/settings/VisualizerPageModel.h"
 #include "ui/settings/SoundPageModel.h"
+#include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
+#include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
 #include "ui/studio/TuneViewModel.h"
 
@@ -128,6 +129,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<SoundPageModel>(Section::soundPage);
     add<TuneViewModel>(Section::tuneView);
     add<CreateViewModel>(Section::createView);
+    add<MixViewModel>(Section::mixView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
