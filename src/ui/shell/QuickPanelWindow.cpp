@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-
 QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent)
     : PanelWindow(parent), m_window(std::make_unique<QQuickWindow>())
 {
