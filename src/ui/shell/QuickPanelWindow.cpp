@@ -16,9 +16,11 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent)
-    : PanelWindow(parent), m_window(std::make_unique<QQuickWindow>())
+QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent) : PanelWindow(parent)
 {
+    // The engine first: it picks the scene graph's renderer, which the first window fixes.
+    QQmlEngine& engine = UiEngine::shared();
+    m_window = std::make_unique<QQuickWindow>();
     m_window->setObjectName(QStringLiteral("sonvyl.panel"));
     m_window->setTitle(QStringLiteral("Sonvyl"));
     m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint);
@@ -38,7 +40,7 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
         }
     });
 
-    QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
     QObject* object = component.createWithInitialProperties({
         {QStringLiteral("panel"), QVariant::fromValue<QObject*>(&controller.model())},
         {QStringLiteral("mainPage"), QVariant::fromValue<QObject*>(&controller.mainPage())},
