@@ -25,7 +25,7 @@ icon=
 for _ in $(seq 200); do
     for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$WIDTH" -lt 64 ] && icon="$X $Y $WIDTH $HEIGHT"
+        [ "$WIDTH" -lt 64 ] && [ "$WIDTH" -ge 16 ] && icon="$X $Y $WIDTH $HEIGHT"
     done
     [ -n "$icon" ] && break
     sleep 0.05

@@ -33,7 +33,8 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
             closeByUser();
     });
 
-    connect(m_window.get(), &QQuickWindow::frameSwapped, this, [this] {
+    // Rendering ends the frame here: the software renderer flushes right after it.
+    connect(m_window.get(), &QQuickWindow::afterRendering, this, [this] {
         if (m_awaitingFrame) {
             m_awaitingFrame = false;
             emit drawn();
