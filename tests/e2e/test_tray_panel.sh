@@ -19,6 +19,9 @@ for f in alpha default; do
         fade 0 0.06 0.01 vol 0.5
 done
 e2e_settings '{"selectedPackId": "tones", "pitchVariation": false, "stereoPanning": false, "hasSeenWelcome": true}'
+# Started as at login: only the icon shows, no window opens.
+mkdir -p "$XDG_CONFIG_HOME/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
 # Recording from the start: an idle null sink can take seconds to deliver its first data.
 e2e_record_start
 e2e_app_start
