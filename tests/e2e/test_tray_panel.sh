@@ -62,6 +62,14 @@ wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fai
 xdotool key Escape
 wait_for '[ -z "$(panel)" ]' || e2e_fail "Escape did not close the panel"
 
+# A press outside the panel closes it too, and the click that closed it reopens nothing.
+sleep 0.4
+click_icon
+wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
+sleep 0.3
+xdotool mousemove 200 600 click 1
+wait_for '[ -z "$(panel)" ]' || e2e_fail "a click outside did not close the panel"
+
 # Open again, go to the kits page through the Kit row, choose the second kit.
 sleep 0.4
 click_icon
