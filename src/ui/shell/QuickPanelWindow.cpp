@@ -22,6 +22,8 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
     QQmlEngine& engine = UiEngine::shared();
     m_window = std::make_unique<QQuickWindow>();
     m_window->setObjectName(QStringLiteral("sonvyl.panel"));
+    // Like a popover, it never makes a taskbar entry of its own.
+    m_window->setProperty("sonvylExcluded", true);
     m_window->setTitle(QStringLiteral("Sonvyl"));
     m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint);
     m_window->setColor(Qt::black);
