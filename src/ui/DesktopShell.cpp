@@ -49,6 +49,9 @@ void DesktopShell::attach(AppDelegate& delegate)
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
 
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
+    // No tray host counts as a hidden icon: the panel is then out of reach.
+    m_windowSystem->statusItemButton = [this] { return m_menuBar->iconShown(); };
+    m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
     AppWindows::Services services;
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
@@ -79,6 +82,8 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
+    QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
+                     [this] { m_windows->updateActivationPolicy(); });
 }
 
 void DesktopShell::buildMainMenu()
