@@ -7,9 +7,17 @@
 #include "ui/settings/VisualizerPageModel.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+void visualTree(QQuickItem* item, std::vector<QQuickItem*>& out)
+{
+    out.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        visualTree(child, out);
+}
 
 TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
 {
@@ -34,7 +42,9 @@ TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
 
         // The preview stays at cap size 40 whatever the size setting.
         int chips = 0;
-        for (QQuickItem* item : scene->root()->findChildren<QQuickItem*>()) {
+        std::vector<QQuickItem*> items;
+        visualTree(scene->item(), items);
+        for (QQuickItem* item : items) {
             if (item->property("capSize").isValid() && item->property("label").isValid()) {
                 ++chips;
                 EXPECT_EQ(item->height(), 40);
@@ -48,6 +58,8 @@ TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
         QMetaObject::invokeMethod(position, "activated", Q_ARG(int, 3));
         EXPECT_EQ(settings.visualizerPosition(), "topRight");
         EXPECT_EQ(position->property("currentIndex").toInt(), 3);
+        // Past the switch's spring.
+        QTest::qWait(400);
         scene->save(QStringLiteral("settings-overlay-page-%1").arg(theme));
     }
 }
