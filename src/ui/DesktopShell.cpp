@@ -1,10 +1,12 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "app/DesktopServices.h"
 #include "app/LoginItem.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
 #include "ui/shell/SystemTrayIcon.h"
@@ -18,7 +20,18 @@ Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
 
-DesktopShell::DesktopShell() : m_loginItem(std::make_unique<XdgLoginItem>()) {}
+namespace {
+struct OnboardingWindow final : ShownWindow
+{
+    explicit OnboardingWindow(OnboardingModel::Environment environment) : controller(std::move(environment)) {}
+    void show() override { controller.show(); }
+    OnboardingWindowController controller;
+};
+} // namespace
+
+DesktopShell::DesktopShell()
+    : m_loginItem(std::make_unique<XdgLoginItem>()), m_desktop(std::make_unique<QtDesktopServices>())
+{}
 
 DesktopShell::~DesktopShell()
 {
@@ -49,6 +62,12 @@ void DesktopShell::attach(AppDelegate& delegate)
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
 
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
+    m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
+        auto window = std::make_unique<OnboardingWindow>(OnboardingModel::desktopEnvironment(
+            [&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(), *m_desktop));
+        window->controller.setOnFinish(std::move(onFinish));
+        return std::unique_ptr<ShownWindow>(std::move(window));
+    };
     AppWindows::Services services;
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
@@ -67,6 +86,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.desktop = m_desktop.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
     m_windowSystem->observeWindows([this] { m_windows->windowVisibilityChanged(); });

@@ -20,7 +20,6 @@ for i in $(seq 100); do
     sleep 0.05
 done
 [ -n "$below" ] || e2e_fail "the test window did not appear"
-xdotool windowactivate --sync "$below" 2>/dev/null || xdotool windowfocus --sync "$below"
 
 e2e_app_start
 overlay=
@@ -34,11 +33,12 @@ xwininfo -id "$overlay" | grep -q 'Override Redirect State: yes' || e2e_fail "th
 
 geometry() { xwininfo -id "$overlay" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
-mapped() { xwininfo -id "$overlay" | grep -q 'Map State: IsViewable'; }
+# Without a compositor and with no keycap the window waits, 1 x 1, off the screen.
+mapped() { read -r x y w h <<<"$(geometry)"; [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ "$w" -gt 1 ]; }
 
 # No compositor: nothing shows until a key, then only the keycaps' band at the bottom centre.
 sleep 0.5
-mapped && e2e_fail "without a compositor the overlay shows with no keycap: $(geometry)"
+mapped && e2e_fail "without a compositor the overlay is on screen with no keycap: $(geometry)"
 xdotool key --delay 0 a
 sleep 0.5
 mapped || e2e_fail "a key showed no keycap band"
@@ -58,8 +58,12 @@ sleep 0.5
 mapped || e2e_fail "no overlay under a compositor"
 [ "$(geometry)" = "0 0 1280 800" ] || e2e_fail "under a compositor the overlay does not cover the screen: $(geometry)"
 
-# Clicks at the overlay's place reach the window below; the focus stays where it was.
+# Clicks at the overlay's place reach the window below; the focus stays where it was. (The
+# program opened its settings window at start: the test window comes back on top first.)
+xdotool windowactivate --sync "$below" 2>/dev/null || xdotool windowfocus --sync "$below"
+sleep 0.3
 focused=$(xdotool getwindowfocus)
+[ "$focused" = "$below" ] || e2e_fail "the test window did not get the focus"
 xdotool mousemove --sync 640 550 click 1
 xdotool key --delay 50 d f g h
 sleep 0.5
