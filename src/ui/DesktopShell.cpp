@@ -1,10 +1,12 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "app/DesktopServices.h"
 #include "app/LoginItem.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
 #include "ui/shell/SystemTrayIcon.h"
@@ -18,7 +20,18 @@ Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
 
-DesktopShell::DesktopShell() : m_loginItem(std::make_unique<XdgLoginItem>()) {}
+namespace {
+struct OnboardingWindow final : ShownWindow
+{
+    explicit OnboardingWindow(OnboardingModel::Environment environment) : controller(std::move(environment)) {}
+    void show() override { controller.show(); }
+    OnboardingWindowController controller;
+};
+} // namespace
+
+DesktopShell::DesktopShell()
+    : m_loginItem(std::make_unique<XdgLoginItem>()), m_desktop(std::make_unique<QtDesktopServices>())
+{}
 
 DesktopShell::~DesktopShell()
 {
@@ -52,6 +65,12 @@ void DesktopShell::attach(AppDelegate& delegate)
     // No tray host counts as a hidden icon: the panel is then out of reach.
     m_windowSystem->statusItemButton = [this] { return m_menuBar->iconShown(); };
     m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
+    m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
+        auto window = std::make_unique<OnboardingWindow>(OnboardingModel::desktopEnvironment(
+            [&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(), *m_desktop));
+        window->controller.setOnFinish(std::move(onFinish));
+        return std::unique_ptr<ShownWindow>(std::move(window));
+    };
     AppWindows::Services services;
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
@@ -70,6 +89,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.desktop = m_desktop.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
     // Windows hide as they are destroyed at quit, while the operations are already gone.

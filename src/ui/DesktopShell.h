@@ -8,6 +8,7 @@
 
 class AppDelegate;
 class AppWindows;
+class DesktopServices;
 class DesktopWindowSystem;
 class MenuBarController;
 class VisualizerWindowController;
@@ -42,6 +43,7 @@ public:
 private:
     AppDelegate* m_delegate = nullptr;
     std::unique_ptr<XdgLoginItem> m_loginItem;
+    std::unique_ptr<DesktopServices> m_desktop;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;
