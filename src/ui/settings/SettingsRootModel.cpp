@@ -11,6 +11,7 @@
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/SoundPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/MixViewModel.h"
 #include "ui/studio/TuneViewModel.h"
@@ -137,6 +138,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<NotificationsPageModel>(Section::notificationsPage);
     add<StatsPageModel>(Section::statsPage);
     add<AboutPageModel>(Section::aboutPage);
+    add<VisualizerPageModel>(Section::visualizerPage);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
