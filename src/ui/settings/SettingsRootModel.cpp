@@ -7,6 +7,7 @@
 
 // The section models, one include and one line each in the constructor.
 #include "ui/settings/AboutPageModel.h"
+#include "ui/settings/GeneralPageModel.h"
 #include "ui/settings/NotificationsPageModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/SoundPageModel.h"
@@ -134,6 +135,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<TuneViewModel>(Section::tuneView);
     add<MixViewModel>(Section::mixView);
     add<CreateViewModel>(Section::createView);
+    add<GeneralPageModel>(Section::generalPage);
     add<SleepPageModel>(Section::sleepPage);
     add<NotificationsPageModel>(Section::notificationsPage);
     add<StatsPageModel>(Section::statsPage);
