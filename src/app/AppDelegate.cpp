@@ -13,8 +13,8 @@
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/BackgroundQueue.h"
-#include "platform/Log.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
@@ -49,8 +49,8 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     // Device probes and the trust check talk to the sound server and the X server: never on the
     // main thread.
     m_probeQueue = std::make_unique<SerialQueue>("app.morvane.sonvyl.probes", "sonvyl-probes");
-    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier,
-                                                    *m_env.mainQueue, m_probeQueue.get());
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue,
+                                                    m_probeQueue.get());
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -68,6 +68,8 @@ AppDelegate::~AppDelegate()
         m_env.keyService->stop();
         m_env.keyService->queue().stop();
     }
+    // The windows and their models read the services below: they go while those still stand.
+    m_env.shell.reset();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();

@@ -102,7 +102,11 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.notificationPermission = m_notificationPermission.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
-    m_windowSystem->observeWindows([this] { m_windows->windowVisibilityChanged(); });
+    // Windows closing while the shell goes down report too: by then there is nothing to update.
+    m_windowSystem->observeWindows([this] {
+        if (m_windows)
+            m_windows->windowVisibilityChanged();
+    });
 
     MenuPanelModel& model = m_menuBar->model();
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
