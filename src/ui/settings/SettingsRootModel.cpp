@@ -1,6 +1,11 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/settings/AboutPageModel.h"
+#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/NotificationsPageModel.h"
+#include "ui/settings/SleepPageModel.h"
+#include "ui/settings/StatsPageModel.h"
 #include "ui/studio/StudioContext.h"
 
 // The section models, one include and one line each in the constructor.
@@ -120,6 +125,11 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     : QObject(parent), m_context(context), m_services(services)
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
+    add<GeneralPageModel>(Section::generalPage);
+    add<SleepPageModel>(Section::sleepPage);
+    add<NotificationsPageModel>(Section::notificationsPage);
+    add<StatsPageModel>(Section::statsPage);
+    add<AboutPageModel>(Section::aboutPage);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();

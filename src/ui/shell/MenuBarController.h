@@ -12,6 +12,7 @@
 #include <optional>
 
 class Clock;
+class GlobalShortcut;
 class MainQueue;
 class MainPageModel;
 class KitsPageModel;
@@ -51,6 +52,8 @@ public:
         Clock& clock;
         std::function<bool()> isTrusted;
         std::function<void()> quit;
+        // The status line names its combination; null reads as the default.
+        GlobalShortcut* shortcut = nullptr;
     };
     using PanelFactory = std::function<std::unique_ptr<PanelWindow>(MenuBarController&)>;
 
