@@ -5,8 +5,13 @@
 #include "ui/settings/GeneralPageModel.h"
 #include "ui/settings/NotificationsPageModel.h"
 #include "ui/settings/SleepPageModel.h"
+#include "ui/settings/SoundPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/settings/VisualizerPageModel.h"
+#include "ui/studio/CreateViewModel.h"
+#include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
+#include "ui/studio/TuneViewModel.h"
 
 // The section models, one include and one line each in the constructor.
 
@@ -130,6 +135,11 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<NotificationsPageModel>(Section::notificationsPage);
     add<StatsPageModel>(Section::statsPage);
     add<AboutPageModel>(Section::aboutPage);
+    add<VisualizerPageModel>(Section::visualizerPage);
+    add<SoundPageModel>(Section::soundPage);
+    add<TuneViewModel>(Section::tuneView);
+    add<CreateViewModel>(Section::createView);
+    add<MixViewModel>(Section::mixView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
