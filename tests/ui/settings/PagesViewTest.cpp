@@ -6,9 +6,11 @@
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"
 #include "support/Screenshot.h"
+#include "support/StudioHarness.h"
 #include "ui/settings/AboutPageModel.h"
 #include "ui/settings/GeneralPageModel.h"
 #include "ui/settings/NotificationsPageModel.h"
+#include "ui/settings/SettingsRootModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
 
@@ -222,4 +224,38 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     auto about = section("AboutPage", &p.about);
     click(*about, "emailButton");
     EXPECT_EQ(p.desktop.opened.size(), 1u);
+}
+
+TEST(PagesViewTest, TheSectionsShowInTheSettingsWindow)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        SCOPED_TRACE(theme);
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        StudioHarness h;
+        MemoryLoginItem loginItem;
+        StreamGlobalShortcut shortcut;
+        RecordingDesktopServices desktop;
+        RecordingNotificationPermission permission;
+        SettingsServices services = h.services;
+        services.loginItem = &loginItem;
+        services.shortcut = &shortcut;
+        services.desktop = &desktop;
+        services.notificationPermission = &permission;
+        SettingsRootModel root(*h.context, services);
+        struct Page
+        {
+            const char* page;
+            const char* probe;
+        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}, {"look", "themeGridSlot"}};
+        for (const Page& page : pages) {
+            SCOPED_TRACE(page.page);
+            root.pick(QString::fromLatin1(page.page));
+            auto scene = ScreenshotScene::fromUrl(QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsRoot.qml")),
+                                                  {820, 680}, {{"model", QVariant::fromValue<QObject*>(&root)}});
+            ASSERT_TRUE(scene->ok()) << scene->error();
+            QCoreApplication::processEvents();
+            EXPECT_NE(find(*scene, page.probe), nullptr);
+            scene->save(QStringLiteral("settings-window-%1-%2").arg(page.page, theme));
+        }
+    }
 }
