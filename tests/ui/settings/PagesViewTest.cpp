@@ -133,6 +133,15 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
         }
 
+        // The recorder listening after a refused combination, its reason under the card.
+        p.general.startRecording();
+        p.general.record(45, 0);
+        auto refused = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+        ASSERT_TRUE(refused->ok()) << refused->error();
+        EXPECT_TRUE(shown(*refused, "shortcutError"));
+        refused->save(QStringLiteral("settings-behaviour-shortcut-refused-%1").arg(theme));
+        p.general.cancelRecording();
+
         p.type(40, 0.15);
         auto live = section("StatsPage", &p.stats);
         ASSERT_TRUE(live->ok()) << live->error();
