@@ -63,7 +63,8 @@ void DesktopShell::attach(AppDelegate& delegate)
                                               delegate.mainQueue(),
                                               delegate.clock(),
                                               [&delegate] { return delegate.isTrusted(); },
-                                              [] { QCoreApplication::quit(); }};
+                                              [] { QCoreApplication::quit(); },
+                                              delegate.shortcut()};
     m_menuBar = std::make_unique<MenuBarController>(
         std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
