@@ -2,7 +2,9 @@
 
 #include "core/model/SettingsStore.h"
 #include "ui/settings/SoundPageModel.h"
+#include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
+#include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
 #include "ui/studio/TuneViewModel.h"
 
@@ -123,9 +125,11 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     : QObject(parent), m_context(context), m_services(services)
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
+    add<VisualizerPageModel>(Section::visualizerPage);
     add<SoundPageModel>(Section::soundPage);
     add<TuneViewModel>(Section::tuneView);
     add<CreateViewModel>(Section::createView);
+    add<MixViewModel>(Section::mixView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();

@@ -27,6 +27,11 @@
 #include <string>
 #include <vector>
 
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // One log of what reached the player, loads and plays together, so a test sees their order.
 class EventLogPlayer final : public SamplePlayer
 {
@@ -83,11 +88,12 @@ private:
 class MixFixture : public ::testing::Test
 {
 protected:
+    static constexpr const char* kDefaultSound = R"("default":{"down":["d.wav"],"up":[]})";
     struct Kit
     {
         std::string id;
         std::string name;
-        std::string sounds = R"("default":{"down":["d.wav"],"up":[]})";
+        std::string sounds;
         std::string metadata; // extra metadata keys
         std::string labels;   // body of "labels"
         bool user = false;
@@ -106,8 +112,15 @@ protected:
     {
         model.reset();
         context.reset();
+        typing.reset();
+        engine.reset();
     }
 
+    void addKit(const std::string& id, const std::string& name, const std::string& sounds = kDefaultSound,
+                const std::string& metadata = "", const std::string& labels = "", bool user = false)
+    {
+        addKit(Kit{id, name, sounds, metadata, labels, user});
+    }
     void addKit(const Kit& kit)
     {
         const QString folder = dir.filePath(kit.user ? "user" : "app") + "/" + QString::fromStdString(kit.id);
@@ -134,7 +147,8 @@ protected:
             engine->setPack(kit);
         }
         mainQueue.runPending();
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audio, typing);
+        typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
+        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audio, *typing);
         SettingsServices services;
         services.mainQueue = &mainQueue;
         services.clock = &clock;
@@ -162,7 +176,7 @@ protected:
     EventLogPlayer player;
     AudioPlayer audio{std::make_unique<NullAudioOutput>(), 1.0f};
     std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
-    TypingMonitor typing{*settings, mainQueue, clock};
+    std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
     std::unique_ptr<StudioContext> context;
