@@ -1,7 +1,12 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/settings/AboutPageModel.h"
+#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/NotificationsPageModel.h"
+#include "ui/settings/SleepPageModel.h"
 #include "ui/settings/SoundPageModel.h"
+#include "ui/settings/StatsPageModel.h"
 #include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/MixViewModel.h"
@@ -125,6 +130,11 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     : QObject(parent), m_context(context), m_services(services)
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
+    add<GeneralPageModel>(Section::generalPage);
+    add<SleepPageModel>(Section::sleepPage);
+    add<NotificationsPageModel>(Section::notificationsPage);
+    add<StatsPageModel>(Section::statsPage);
+    add<AboutPageModel>(Section::aboutPage);
     add<VisualizerPageModel>(Section::visualizerPage);
     add<SoundPageModel>(Section::soundPage);
     add<TuneViewModel>(Section::tuneView);
