@@ -60,27 +60,27 @@ protected:
 
 TEST_F(StudioViewsTest, TunerAndDesignerDrawInDarkAndLightThemes)
 {
-    settings->setTuning({1.1f, 0.6f, 0.06f, 0.3f}, "novelkeys-cream");
     TuneViewModel tuner(*context, services);
     CreateViewModel designer(*context, services);
-    designer.setClicky(true);
-    designer.setName(QStringLiteral("<i>Night</i> Owl \u2605"));
-    designer.save();
-    ASSERT_EQ(designer.status(), "Saved and selected. Type anywhere to hear it.");
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
-        auto tune = show("TuneView", &tuner, {520, 520}, 0);
-        ASSERT_TRUE(tune->ok()) << tune->error();
-        // Shown: it loaded the main kit, which the save made the designed one.
-        EXPECT_EQ(tuner.packId(), "custom-i-night-i-owl");
-        tune->save(QStringLiteral("studio-tune-view-%1").arg(QLatin1String(theme)));
-
         auto create = show("CreateView", &designer, {520, 470}, 1);
         ASSERT_TRUE(create->ok()) << create->error();
+        designer.setClicky(true);
+        designer.setName(QStringLiteral("<i>Night</i> Owl \u2605"));
+        designer.save();
+        ASSERT_EQ(designer.status(), "Saved and selected. Type anywhere to hear it.");
         const QImage image = create->save(QStringLiteral("studio-create-view-%1").arg(QLatin1String(theme)));
         EXPECT_TRUE(Screenshot::colorNear(image, centreOf(find(*create, "saveButton")) + QPoint(-18, 0),
                                           Screenshot::accent(0), 30))
             << theme;
+
+        auto tune = show("TuneView", &tuner, {520, 520}, 0);
+        ASSERT_TRUE(tune->ok()) << tune->error();
+        // Shown: it loaded the main kit, which the save made the designed one.
+        EXPECT_EQ(tuner.packId(), "custom-i-night-i-owl");
+        tuner.setPitch(1.1f);
+        tune->save(QStringLiteral("studio-tune-view-%1").arg(QLatin1String(theme)));
     }
 }
 
