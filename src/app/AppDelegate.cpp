@@ -14,8 +14,13 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/BackgroundQueue.h"
 #include "platform/Log.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
+
+#include <algorithm>
 
 #ifndef SONVYL_VERSION
 #define SONVYL_VERSION "0.0.0"
@@ -41,8 +46,11 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     m_packStore->reload();
     m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
-    m_sleepMonitor =
-        std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
+    // Device probes and the trust check talk to the sound server and the X server: never on the
+    // main thread.
+    m_probeQueue = std::make_unique<SerialQueue>("app.morvane.sonvyl.probes", "sonvyl-probes");
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier,
+                                                    *m_env.mainQueue, m_probeQueue.get());
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -51,6 +59,8 @@ AppDelegate::~AppDelegate()
     if (!m_terminated)
         applicationWillTerminate();
     m_self.reset();
+    // No probe may still be asking a service that is about to go.
+    m_probeQueue->stop();
     // The update check first: ending one in flight must not reach settings already destroyed.
     m_updater.reset();
     // Threads first, in the order keys flow: capture, the engine's demo notes, then the player.
@@ -68,8 +78,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
-                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
+                                        *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -90,9 +100,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
-        sleepStateChanged(sleeping, reason);
-    });
+    m_sleepMonitor->setOnChange(
+        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
@@ -125,11 +134,17 @@ void AppDelegate::schedulePermissionCheck()
 
 void AppDelegate::settingsChanged()
 {
-    // Never inside the notification: the poster may be half way through its own change.
+    // Never inside the notification: the poster may be half way through its own change. A drag
+    // writes many settings a turn; one pass on the next turn applies them all.
+    if (m_applyPending)
+        return;
+    m_applyPending = true;
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.mainQueue->async([weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
+            (*self)->m_applyPending = false;
             (*self)->applySettings();
+        }
     });
 }
 
@@ -207,14 +222,56 @@ void AppDelegate::handleToggleShortcut()
 
 void AppDelegate::recheckAccessibility()
 {
-    bool trusted = m_env.isTrusted();
-    if (trusted == m_wasTrusted)
+    if (m_trustCheckInFlight)
         return;
+    m_trustCheckInFlight = true;
+    std::weak_ptr<AppDelegate*> weak = m_self;
+    m_probeQueue->async([weak, isTrusted = m_env.isTrusted, mainQueue = m_env.mainQueue] {
+        const bool trusted = isTrusted();
+        mainQueue->async([weak, trusted] {
+            if (auto self = weak.lock())
+                (*self)->trustChecked(trusted);
+        });
+    });
+}
+
+void AppDelegate::trustChecked(bool trusted)
+{
+    m_trustCheckInFlight = false;
+    if (m_terminated)
+        return;
+    if (trusted == m_wasTrusted) {
+        if (trusted)
+            followUpCapture();
+        return;
+    }
     m_wasTrusted = trusted;
+    m_captureRestartDelay = kPermissionInterval;
+    m_nextCaptureRestart = 0.0;
     if (trusted)
         m_env.keyService->start();
     else
         m_env.keyService->stop();
+    m_env.shell->refreshStatusIcon();
+}
+
+void AppDelegate::followUpCapture()
+{
+    const double now = m_env.clock->now();
+    if (m_env.keyService->isRunning()) {
+        // Capture that has stayed up a while earns a prompt restart next time.
+        if (now - m_lastCaptureRestart >= kCaptureRestartCap)
+            m_captureRestartDelay = kPermissionInterval;
+        return;
+    }
+    if (now < m_nextCaptureRestart)
+        return;
+    qCWarning(lcApp, "key capture is not running; starting it again");
+    m_lastCaptureRestart = now;
+    m_env.keyService->start();
+    // A source that keeps failing is retried ever less often: 2, 4, 8 … up to 60 s.
+    m_nextCaptureRestart = now + m_captureRestartDelay;
+    m_captureRestartDelay = std::min(m_captureRestartDelay * 2.0, kCaptureRestartCap);
     m_env.shell->refreshStatusIcon();
 }
 

@@ -25,15 +25,20 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 class RecordingShell final : public AppShell
 {
 public:
+    void applyStatusItem() override { ++settingsPasses; }
     void refreshStatusIcon() override { ++iconRefreshes; }
     void setSleepReason(const std::optional<QString>& reason) override { sleepReason = reason; }
     void setVisualizerEnabled(bool on) override { visualizerEnabled = on; }
     void visualizerHandleKey(int64_t, bool) override { ++overlayKeys; }
     void decideLaunchWindow() override { ++launchDecisions; }
+    int settingsPasses = 0;
     int iconRefreshes = 0;
     std::optional<QString> sleepReason;
     bool visualizerEnabled = false;
@@ -73,7 +78,9 @@ struct Harness
     ManualShortcut* shortcut = nullptr;
     RecordingShell* shell = nullptr;
     ScriptedKeySource* source = nullptr;
-    bool trusted = true;
+    std::atomic<bool> trusted{true};
+    std::atomic<int> sourcesMade{0};
+    std::thread::id trustAskedOn;
     std::unique_ptr<AppDelegate> delegate;
 
     Harness()
@@ -98,10 +105,14 @@ struct Harness
             [this](KeyBackend) {
                 auto s = std::make_unique<ScriptedKeySource>();
                 source = s.get();
+                ++sourcesMade;
                 return s;
             },
             "x11");
-        env.isTrusted = [this] { return trusted; };
+        env.isTrusted = [this] {
+            trustAskedOn = std::this_thread::get_id();
+            return trusted.load();
+        };
         auto p = std::make_unique<ScriptedSleepProbes>();
         probes = p.get();
         env.sleepProbes = std::move(p);
@@ -121,8 +132,22 @@ struct Harness
         env.random = &SystemRandomSource::shared();
         delegate = std::make_unique<AppDelegate>(std::move(env));
         delegate->applicationDidFinishLaunching();
-        main.runPending();
+        settleProbes();
         return *delegate;
+    }
+
+    // The probes and the trust check answer from their worker, then the main queue applies them.
+    void settleProbes()
+    {
+        main.runPending();
+        delegate->probeQueue().sync([] {});
+        main.runPending();
+    }
+    // One turn of the 2 s checks.
+    void tick(double seconds = 2.0)
+    {
+        main.advance(seconds);
+        settleProbes();
     }
 
     SettingsStore& settings() { return delegate->settings(); }
@@ -184,6 +209,27 @@ TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply
     EXPECT_EQ(h.currentKit(), "alpha-kit");
 }
 
+TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurn)
+{
+    Harness h;
+    h.launch();
+    h.shell->settingsPasses = 0;
+    // One tone-pad step writes two settings; a drag makes several steps a turn.
+    for (float f : {0.9f, 0.95f, 1.05f}) {
+        h.settings().setTonePitch(f);
+        h.settings().setToneBrightness(f / 2);
+    }
+    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed());
+    EXPECT_EQ(h.shell->settingsPasses, 0) << "never inside the notice";
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 1);
+    EXPECT_FALSE(h.delegate->audioPlayer().isToneBypassed()) << "the last brightness written is in force";
+
+    h.settings().setVolume(0.3f);
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 2) << "a write after the pass books the next one";
+}
+
 TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
 {
     Harness h;
@@ -192,16 +238,16 @@ TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     int refreshes = h.shell->iconRefreshes;
 
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_EQ(h.shell->iconRefreshes, refreshes) << "an unchanged trust does nothing";
 
     h.trusted = true;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_TRUE(h.delegate->keyService().isRunning());
     EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
 
     h.trusted = false;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     EXPECT_EQ(h.shell->iconRefreshes, refreshes + 2);
 }
@@ -218,7 +264,7 @@ TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
 
     h.probes->microphone = true;
-    h.main.advance(2.0);
+    h.tick();
     ASSERT_TRUE(h.delegate->sleepMonitor().isSleeping());
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.0f);
     EXPECT_TRUE(h.shell->sleepReason.has_value());
@@ -228,7 +274,7 @@ TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f * 0.3f);
 
     h.probes->microphone = false;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_FALSE(h.delegate->sleepMonitor().isSleeping());
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
     EXPECT_FALSE(h.shell->sleepReason.has_value());
@@ -283,4 +329,38 @@ TEST(AppDelegate, QuittingWhileAnUpdateCheckIsInFlightTouchesNothingDestroyed)
     ASSERT_TRUE(silent.hasPendingConnections());
     // Under AddressSanitizer a late report of the cut-short check is a use after free.
     h.delegate.reset();
+}
+
+TEST(AppDelegate, CaptureThatEndsOnItsOwnIsStartedAgainWithABackOff)
+{
+    Harness h;
+    h.launch();
+    ASSERT_TRUE(h.delegate->keyService().isRunning());
+    ASSERT_EQ(h.sourcesMade, 1);
+
+    h.source->end(); // the X connection is lost
+    EXPECT_FALSE(h.delegate->keyService().isRunning()) << "an ended capture is reported";
+    const int refreshes = h.shell->iconRefreshes;
+    h.tick();
+    EXPECT_NE(h.trustAskedOn, std::this_thread::get_id()) << "the 2 s trust check runs off the main thread";
+    EXPECT_TRUE(h.delegate->keyService().isRunning());
+    EXPECT_EQ(h.sourcesMade, 2);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
+
+    // A source that keeps dying is retried after 2, then 4, then 8 s.
+    const std::pair<double, int> schedule[] = {{2, 3}, {2, 3}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 5}};
+    for (const auto& [step, made] : schedule) {
+        h.source->end();
+        h.tick(step);
+        EXPECT_EQ(h.sourcesMade, made);
+    }
+
+    // Without input access nothing is restarted.
+    h.trusted = false;
+    h.tick();
+    EXPECT_FALSE(h.delegate->keyService().isRunning());
+    const int made = h.sourcesMade;
+    h.tick(60);
+    h.tick(60);
+    EXPECT_EQ(h.sourcesMade, made);
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
 
@@ -122,6 +123,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
     add<MixViewModel>(Section::mixView);
+    add<VisualizerPageModel>(Section::visualizerPage);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();

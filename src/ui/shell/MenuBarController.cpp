@@ -7,8 +7,11 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MixesPageModel.h"
 #include "ui/shell/PanelWindow.h"
+#include "ui/shell/TrayLog.h"
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcTray, "app.morvane.sonvyl.tray")
 
 MenuBarController::MenuBarController(Services services, std::unique_ptr<TrayIcon> tray,
                                      std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent)
@@ -55,8 +58,8 @@ int MenuBarController::pageHeight(MenuPanelModel::Page page, size_t mixCount, bo
 void MenuBarController::refreshStatusIcon()
 {
     const SettingsStore& s = m_services.settings;
-    m_tray->setVisible(s.showMenuBarIcon());
     m_tray->setIcon(s.isEnabled(), !s.isEnabled() && !s.menuIconDimDisabled());
+    m_tray->setVisible(s.showMenuBarIcon());
     const bool shown = iconShown();
     if (shown != m_lastIconShown) {
         m_lastIconShown = shown;

@@ -4,6 +4,7 @@
 #include "ui/shell/PanelPlacement.h"
 #include "ui/shell/TrayIcon.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -104,4 +105,6 @@ private:
     std::optional<QPoint> m_anchorCursor;
     std::optional<double> m_closedByUserAt;
     bool m_lastIconShown = false;
+    QElapsedTimer m_openTimer;
+    bool m_openedBefore = false;
 };

@@ -22,4 +22,6 @@ public:
 signals:
     // The window closed itself: focus moved away, Escape, or a press outside it.
     void closedByUser();
+    // The first frame after showing is on screen.
+    void drawn();
 };

@@ -1,4 +1,4 @@
-#include "PageFixture.h"
+#include "StatsFixture.h"
 #include "QtPrinters.h"
 #include "app/DesktopServices.h"
 #include "app/NotificationPermission.h"
@@ -15,7 +15,7 @@
 
 TEST(SleepPageModelTest, TriggerRowsAreTheMonitorsReasonsInItsOrder)
 {
-    PageFixture f;
+    StatsFixture f;
     SleepPageModel model(f.settings);
     auto* list = model.triggers();
     QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -39,7 +39,7 @@ TEST(SleepPageModelTest, TriggerRowsAreTheMonitorsReasonsInItsOrder)
 
 TEST(SleepPageModelTest, EachDotWritesOnlyItsOwnTriggerAndFollowsTheStore)
 {
-    PageFixture f;
+    StatsFixture f;
     SleepPageModel model(f.settings);
     auto* list = model.triggers();
     const QStringList keys = {"sleepTriggerMicrophone", "sleepTriggerCamera", "sleepTriggerHeadphones",
@@ -62,7 +62,7 @@ TEST(SleepPageModelTest, EachDotWritesOnlyItsOwnTriggerAndFollowsTheStore)
 
 TEST(NotificationsPageModelTest, OnlyTurningTheSwitchOnAsksForPermission)
 {
-    PageFixture f;
+    StatsFixture f;
     RecordingNotificationPermission permission;
     permission.granted = false;
     f.settings.setNotificationsEnabled(true);

@@ -1,5 +1,5 @@
 #include "ui/settings/StatsPageModel.h"
-#include "PageFixture.h"
+#include "StatsFixture.h"
 #include "QtPrinters.h"
 #include "ui/settings/StatsFormat.h"
 
@@ -37,7 +37,7 @@ QStringList titles(StatsCardList* list)
 
 TEST(StatsPageModelTest, WaitsForKeystrokesThenShowsTheLiveBurstThenTheLastOne)
 {
-    PageFixture f;
+    StatsFixture f;
     f.settings.setStatsEnabled(true);
     StatsPageModel model(f.settings, f.typing);
     EXPECT_FALSE(model.hasFigures());
@@ -59,7 +59,7 @@ TEST(StatsPageModelTest, WaitsForKeystrokesThenShowsTheLiveBurstThenTheLastOne)
 
 TEST(StatsPageModelTest, CardsFollowTheStoreAndDimOnlyAZero)
 {
-    PageFixture f;
+    StatsFixture f;
     StatsPageModel model(f.settings, f.typing);
     QAbstractItemModelTester speedTester(model.speedCards(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester countTester(model.counterCards(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -84,7 +84,7 @@ TEST(StatsPageModelTest, CardsFollowTheStoreAndDimOnlyAZero)
 
 TEST(StatsPageModelTest, HandEditedFiguresShowSaneTexts)
 {
-    PageFixture f;
+    StatsFixture f;
     f.defaults.seed(QStringLiteral("bestWPM"), 1e300);
     f.defaults.seed(QStringLiteral("productiveKeys"), 9.2e18);
     f.defaults.seed(QStringLiteral("corrections"), 9.2e18);
@@ -102,7 +102,7 @@ TEST(StatsPageModelTest, HandEditedFiguresShowSaneTexts)
 
 TEST(StatsPageModelTest, ResetAsksFirstAndOnlyTheConfirmationClearsTheCounters)
 {
-    PageFixture f;
+    StatsFixture f;
     StatsPageModel model(f.settings, f.typing);
     f.settings.setKeystrokeCount(500);
     f.settings.setBestWPM(80);

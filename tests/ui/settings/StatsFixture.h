@@ -8,7 +8,7 @@
 #include "platform/NotificationCenter.h"
 
 // The services a settings page reads, in memory, on a fake clock.
-struct PageFixture
+struct StatsFixture
 {
     FakeClock clock;
     ManualMainQueue queue{&clock};
