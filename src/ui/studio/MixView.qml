@@ -219,12 +219,14 @@ Item {
                 Repeater {
                     model: 6
                     Row {
+                        id: keyRow
                         required property int index
                         spacing: 4
                         Repeater {
-                            model: root.model.keyboardRow(parent.index)
+                            model: root.model.keyboardRow(keyRow.index)
                             MixKeyCap {
                                 page: root.model
+                                row: keyRow.index
                                 accent: root.accent
                             }
                         }
