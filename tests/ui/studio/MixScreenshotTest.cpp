@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 // The mix page, its keyboard map with a few changed groups, the naming dialog and the group
 // editor, each in the dark and the light theme.
@@ -149,4 +150,31 @@ TEST_F(MixScreenshotTest, TheGroupEditor)
     auto scene = page({520, 600});
     ASSERT_TRUE(scene->ok()) << scene->error();
     scene->save(QStringLiteral("studio-mix-popover-mono"));
+}
+
+TEST_F(MixScreenshotTest, ReturnConfirmsTheNamingDialogAndEscapeCancelsIt)
+{
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    struct Case
+    {
+        Qt::Key key;
+        std::size_t mixes;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, 0}, Case{Qt::Key_Return, 1}}) {
+        SCOPED_TRACE(int(c.key));
+        model->promptMixName(false);
+        scene->grab();
+        QQuickItem* field = findItem(scene->window().contentItem(), QStringLiteral("mixNameField"));
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(field->hasActiveFocus());
+        for (char letter : std::string("Office"))
+            QTest::keyClick(&scene->window(), letter);
+        QTest::keyClick(&scene->window(), c.key);
+        scene->grab();
+        EXPECT_FALSE(model->naming());
+        EXPECT_EQ(settings->mixes().size(), c.mixes);
+    }
+    EXPECT_EQ(settings->mixes().front().name, "Office");
 }
