@@ -74,10 +74,12 @@ QString shippedKits()
 }
 
 // Return switched between two single-kit tabs: each click stores the voice, the engine loads the
-// newly used kit (the other one's samples leave the player) and the preview plays it.
-void BM_GroupChangeClickToPreview(benchmark::State& state)
+// newly used kit (the other one's samples leave the player) and, unless previews are off, the
+// preview plays it.
+void switchReturnBetweenTwoKits(benchmark::State& state, bool previewsOff)
 {
     MixPage mix(shippedKits());
+    mix.settings.setSwitchPreviewDisabled(previewsOff);
     const int clicky = mix.tab("Clicky");
     const int tactile = mix.tab("Tactile");
     if (clicky < 0 || tactile < 0) {
@@ -91,24 +93,17 @@ void BM_GroupChangeClickToPreview(benchmark::State& state)
     }
     mix.mainQueue.runPending();
 }
+
+void BM_GroupChangeClickToPreview(benchmark::State& state)
+{
+    switchReturnBetweenTwoKits(state, false);
+}
 BENCHMARK(BM_GroupChangeClickToPreview)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same click with previews off: the store and the reload alone.
+// The store and the reload alone.
 void BM_GroupChangeWithoutPreview(benchmark::State& state)
 {
-    MixPage mix(shippedKits());
-    mix.settings.setSwitchPreviewDisabled(true);
-    const int clicky = mix.tab("Clicky");
-    const int tactile = mix.tab("Tactile");
-    if (clicky < 0 || tactile < 0) {
-        state.SkipWithError("the shipped kits are not built");
-        return;
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        mix.page->chooseSource(flip ? clicky : tactile);
-        flip = !flip;
-    }
+    switchReturnBetweenTwoKits(state, true);
 }
 BENCHMARK(BM_GroupChangeWithoutPreview)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
