@@ -67,6 +67,7 @@ Item {
             padding: 0
             // Kept inside the window when the cap sits near its edge.
             margins: 8
+            focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             visible: false
             background: Rectangle {

@@ -249,7 +249,7 @@ Item {
 
                 Item {
                     width: parent.width
-                    implicitHeight: listHeader.implicitHeight + 13 + (root.model.assigned.count > 0 ? 6 : 13)
+                    implicitHeight: listHeader.implicitHeight + 13 + (assignedRows.count > 0 ? 6 : 13)
                     RowLayout {
                         id: listHeader
                         x: 16
@@ -474,7 +474,7 @@ Item {
                 }
                 AccentButton {
                     text: "Delete"
-                    color: "#d9453b"
+                    color: root.accent
                     onClicked: {
                         root.model.deleteActiveMix()
                         deleteDialog.close()

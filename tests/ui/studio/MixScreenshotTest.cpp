@@ -178,3 +178,44 @@ TEST_F(MixScreenshotTest, ReturnConfirmsTheNamingDialogAndEscapeCancelsIt)
     }
     EXPECT_EQ(settings->mixes().front().name, "Office");
 }
+
+TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
+{
+    changeAFewGroups();
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    player.clear();
+    // The right-hand command key opens the modifiers, whose popover hangs from caps lock.
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, capPoint(*scene, 5, 4));
+    scene->grab();
+    EXPECT_EQ(model->editing(), int(KeyGroup::modifier));
+    EXPECT_EQ(player.plays().size(), 1u);
+    auto popoverShown = [&] {
+        QQuickItem* editor = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("MixGroupEditor") && item->isVisible())
+                editor = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene->window().contentItem());
+        return editor;
+    };
+    QQuickItem* editor = popoverShown();
+    ASSERT_TRUE(editor);
+    QQuickItem* capsLock = findItem(scene->window().contentItem(), QStringLiteral("cap-3-0"));
+    EXPECT_GT(editor->mapToScene({0, 0}).y(), capsLock->mapToScene({0, 0}).y());
+
+    // A press on a cap the popover does not cover closes it; the click opens the F5 cap's group.
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, capPoint(*scene, 0, 5));
+    scene->grab();
+    EXPECT_EQ(model->editing(), int(KeyGroup::functionRow));
+    ASSERT_TRUE(popoverShown());
+
+    // Escape dismisses it.
+    QTest::keyClick(&scene->window(), Qt::Key_Escape);
+    scene->grab();
+    EXPECT_EQ(model->editing(), -1);
+}
