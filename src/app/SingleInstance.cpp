@@ -21,8 +21,7 @@ QString defaultSocketPath()
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent), m_path(socketPath.isEmpty() ? defaultSocketPath() : std::move(socketPath))
-{
-}
+{}
 
 SingleInstance::~SingleInstance()
 {

@@ -1,7 +1,9 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
-#include "platform/Log.h"
+#include "app/LoginItem.h"
+#include "ui/AppWindows.h"
+#include "ui/DesktopWindowSystem.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
@@ -16,12 +18,14 @@ Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
 
-DesktopShell::DesktopShell() = default;
+DesktopShell::DesktopShell() : m_loginItem(std::make_unique<XdgLoginItem>()) {}
 
 DesktopShell::~DesktopShell()
 {
     // Windows go before the engine that made their views, and before the services their models
     // point at.
+    m_windows.reset();
+    m_windowSystem.reset();
     m_visualizer.reset();
     m_menuBar.reset();
     UiEngine::destroy();
@@ -33,36 +37,55 @@ void DesktopShell::attach(AppDelegate& delegate)
     m_visualizer = std::make_unique<VisualizerWindowController>(
         delegate.settings(), delegate.mainQueue(), delegate.clock(), std::make_unique<QuickOverlayPlatform>());
 
-    MenuBarController::Services services{delegate.settings(),
-                                         delegate.packStore(),
-                                         delegate.soundEngine(),
-                                         delegate.mainQueue(),
-                                         delegate.clock(),
-                                         [&delegate] { return delegate.isTrusted(); },
-                                         [] { QCoreApplication::quit(); }};
+    MenuBarController::Services panelServices{delegate.settings(),
+                                              delegate.packStore(),
+                                              delegate.soundEngine(),
+                                              delegate.mainQueue(),
+                                              delegate.clock(),
+                                              [&delegate] { return delegate.isTrusted(); },
+                                              [] { QCoreApplication::quit(); }};
     m_menuBar = std::make_unique<MenuBarController>(
-        std::move(services), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
+        std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
 
+    m_windowSystem = std::make_unique<DesktopWindowSystem>();
+    AppWindows::Services services;
+    services.settings = &delegate.settings();
+    services.packStore = &delegate.packStore();
+    services.soundEngine = [&delegate] { return delegate.soundEngine(); };
+    services.audioPlayer = &delegate.audioPlayer();
+    services.typing = &delegate.typingMonitor();
+    services.mainQueue = &delegate.mainQueue();
+    services.isTrusted = [&delegate] { return delegate.isTrusted(); };
+    services.loginItem = m_loginItem.get();
+    services.updater = [&delegate] { return delegate.updater(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    services.pageServices.devices = &delegate.devices();
+    services.pageServices.shortcut = delegate.shortcut();
+    services.pageServices.defaults = &delegate.defaults();
+    services.pageServices.mainQueue = &delegate.mainQueue();
+    services.pageServices.clock = &delegate.clock();
+    services.pageServices.random = &delegate.random();
+    services.pageServices.loginItem = m_loginItem.get();
+    m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
+    m_windows->buildMainMenu();
+    // Windows hide as they are destroyed at quit, while the operations are already gone.
+    m_windowSystem->observeWindows([this] {
+        if (m_windows)
+            m_windows->windowVisibilityChanged();
+    });
+
     MenuPanelModel& model = m_menuBar->model();
-    model.onRequestPermission = [this] {
-        if (showOnboarding)
-            showOnboarding();
-        else
-            qCInfo(lcApp, "no onboarding window yet to ask for input access");
-    };
-    model.onOpenPage = [this](SettingsPage page) {
-        if (openSettingsPage)
-            openSettingsPage(page);
-        else
-            qCInfo(lcApp, "no settings window yet for page %s", SettingsPages::rawValue(page).data());
-    };
-    model.onOpenSettings = [this] {
-        if (openSettings)
-            openSettings();
-        else
-            qCInfo(lcApp, "no settings window yet");
-    };
+    model.onRequestPermission = [this] { m_windows->showOnboarding(); };
+    model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
+    model.onOpenSettings = [this] { m_windows->openSettings(); };
+}
+
+void DesktopShell::buildMainMenu()
+{
+    // Launch asks before the services exist; attach builds it.
+    if (m_windows)
+        m_windows->buildMainMenu();
 }
 
 void DesktopShell::applyStatusItem()
@@ -93,4 +116,22 @@ void DesktopShell::visualizerHandleKey(int64_t keyCode, bool down)
 {
     if (m_visualizer)
         m_visualizer->handleKey(keyCode, down);
+}
+
+void DesktopShell::decideLaunchWindow()
+{
+    if (m_windows)
+        m_windows->showLaunchWindow();
+}
+
+void DesktopShell::reopen()
+{
+    if (m_windows)
+        m_windows->reopen();
+}
+
+void DesktopShell::updateActivationPolicy()
+{
+    if (m_windows)
+        m_windows->updateActivationPolicy();
 }

@@ -7,8 +7,11 @@
 #include <memory>
 
 class AppDelegate;
+class AppWindows;
+class DesktopWindowSystem;
 class MenuBarController;
 class VisualizerWindowController;
+class XdgLoginItem;
 
 // The desktop face of Sonvyl: the tray icon and its panel, the overlay and the windows, put
 // together for the delegate behind the AppShell seam.
@@ -19,26 +22,28 @@ public:
     ~DesktopShell() override;
 
     void attach(AppDelegate& delegate) override;
+    void buildMainMenu() override;
     void applyStatusItem() override;
     void refreshStatusIcon() override;
     void setSleepReason(const std::optional<QString>& reason) override;
+    void setVisualizerEnabled(bool on) override;
+    void visualizerHandleKey(int64_t keyCode, bool down) override;
+    void decideLaunchWindow() override;
+    void reopen() override;
+    void updateActivationPolicy() override;
 
     // Null until attach.
     MenuBarController* menuBar() { return m_menuBar.get(); }
-
-    // The ways out of the panel, filled by the windows that answer them: the onboarding
-    // window for the input-access request, the settings window for a page or its last page.
-    std::function<void()> showOnboarding;
-    std::function<void(SettingsPage)> openSettingsPage;
-    std::function<void()> openSettings;
-
-    void setVisualizerEnabled(bool on) override;
-    void visualizerHandleKey(int64_t keyCode, bool down) override;
-
     VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
+    // The onboarding and settings windows, the launch decision and the main menu.
+    AppWindows* windows() const { return m_windows.get(); }
+    XdgLoginItem& loginItem() const { return *m_loginItem; }
 
 private:
     AppDelegate* m_delegate = nullptr;
-    std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<XdgLoginItem> m_loginItem;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
+    std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<DesktopWindowSystem> m_windowSystem;
+    std::unique_ptr<AppWindows> m_windows;
 };

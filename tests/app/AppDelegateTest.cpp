@@ -292,6 +292,27 @@ TEST(AppDelegate, TheShortcutFlipsTheSoundSwitch)
     EXPECT_TRUE(h.settings().isEnabled());
 }
 
+TEST(AppDelegate, TheRecordedShortcutIsInForceAtLaunchAndANewOneIsStored)
+{
+    const ShortcutBinding recorded{ShortcutBinding::Control | ShortcutBinding::Alt, 38};
+    Harness h;
+    h.launch([&](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, recorded.toJson()); });
+    EXPECT_EQ(h.shortcut->binding(), recorded);
+    EXPECT_TRUE(h.defaults->writes().empty() ||
+                std::none_of(h.defaults->writes().begin(), h.defaults->writes().end(),
+                             [](const auto& w) { return w.key == ShortcutBinding::kDefaultsKey; }));
+
+    const ShortcutBinding next{ShortcutBinding::Super, 96};
+    ASSERT_EQ(h.shortcut->setBinding(next), std::nullopt);
+    EXPECT_EQ(ShortcutBinding::fromJson(h.defaults->value(ShortcutBinding::kDefaultsKey).value_or(QJsonValue())), next);
+
+    // A stored value that is no usable combination keeps the default, and stays as it was.
+    Harness broken;
+    broken.launch([](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, QJsonValue("K")); });
+    EXPECT_EQ(broken.shortcut->binding(), ShortcutBinding::defaultBinding());
+    EXPECT_EQ(broken.defaults->value(ShortcutBinding::kDefaultsKey), std::optional<QJsonValue>(QJsonValue("K")));
+}
+
 TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWritesTheCounters)
 {
     Harness h;

@@ -1,9 +1,12 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/settings/SoundPageModel.h"
 #include "ui/settings/VisualizerPageModel.h"
+#include "ui/studio/CreateViewModel.h"
 #include "ui/studio/MixViewModel.h"
 #include "ui/studio/StudioContext.h"
+#include "ui/studio/TuneViewModel.h"
 
 // The section models, one include and one line each in the constructor.
 
@@ -122,8 +125,11 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     : QObject(parent), m_context(context), m_services(services)
 {
     // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
-    add<MixViewModel>(Section::mixView);
     add<VisualizerPageModel>(Section::visualizerPage);
+    add<SoundPageModel>(Section::soundPage);
+    add<TuneViewModel>(Section::tuneView);
+    add<CreateViewModel>(Section::createView);
+    add<MixViewModel>(Section::mixView);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();

@@ -6,13 +6,13 @@
 #include <QPointer>
 
 const std::array<KeycapTestStripModel::Key, 7> KeycapTestStripModel::kKeys = {{
-    {"A", 0, 40},
-    {"S", 1, 40},
-    {"D", 2, 40},
-    {"F", 3, 40},
-    {"\u232B", 51, 40},
-    {"\u23CE", 36, 40},
-    {"\u2423", 49, 88},
+    {"A", 0, 40, "A"},
+    {"S", 1, 40, "S"},
+    {"D", 2, 40, "D"},
+    {"F", 3, 40, "F"},
+    {"\u232B", 51, 40, "Backspace"},
+    {"\u23CE", 36, 40, "Return"},
+    {"\u2423", 49, 88, "Space"},
 }};
 
 KeycapTestStripModel::KeycapTestStripModel(SoundEngine& engine, MainQueue* mainQueue, QObject* parent)
@@ -37,6 +37,8 @@ QVariant KeycapTestStripModel::data(const QModelIndex& index, int role) const
         return qint64(key.keyCode);
     case WidthRole:
         return key.width;
+    case SpokenNameRole:
+        return QString::fromUtf8(key.spokenName);
     default:
         return {};
     }
@@ -44,7 +46,7 @@ QVariant KeycapTestStripModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> KeycapTestStripModel::roleNames() const
 {
-    return {{LabelRole, "label"}, {KeyCodeRole, "keyCode"}, {WidthRole, "capWidth"}};
+    return {{LabelRole, "label"}, {KeyCodeRole, "keyCode"}, {WidthRole, "capWidth"}, {SpokenNameRole, "spokenName"}};
 }
 
 void KeycapTestStripModel::press(int index)

@@ -18,13 +18,15 @@ class KeycapTestStripModel final : public QAbstractListModel
     Q_PROPERTY(int pressedIndex READ pressedIndex NOTIFY pressedIndexChanged)
 
 public:
-    enum Role { LabelRole = Qt::UserRole + 1, KeyCodeRole, WidthRole };
+    enum Role { LabelRole = Qt::UserRole + 1, KeyCodeRole, WidthRole, SpokenNameRole };
 
     struct Key
     {
         const char* label;
         KeyCode keyCode;
         double width;
+        // What a screen reader says for the cap.
+        const char* spokenName;
     };
     static const std::array<Key, 7> kKeys;
     // How long a cap stays down before it springs back.

@@ -1,4 +1,4 @@
-#include "ui/PageFixture.h"
+#include "ui/KitPageFixture.h"
 
 #include "ui/settings/SoundPageModel.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using Entry = PickerListModel::Entry;
 
-class SoundPageModelTest : public PageFixture
+class SoundPageModelTest : public KitPageFixture
 {
 protected:
     // Catalogued kits in folder order unlike their families' order, a user kit with its own

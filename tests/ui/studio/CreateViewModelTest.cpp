@@ -1,4 +1,4 @@
-#include "ui/PageFixture.h"
+#include "ui/KitPageFixture.h"
 
 #include "core/audio/SynthEngine.h"
 #include "core/audio/UserKitWriter.h"
@@ -16,12 +16,12 @@ namespace {
 
 const QString kSaved = QStringLiteral("Saved and selected. Type anywhere to hear it.");
 
-class CreateViewModelTest : public PageFixture
+class CreateViewModelTest : public KitPageFixture
 {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        KitPageFixture::SetUp();
         addKit("cream", "novelkeys-cream", "Cream");
     }
 

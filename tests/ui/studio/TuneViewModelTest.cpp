@@ -1,4 +1,4 @@
-#include "ui/PageFixture.h"
+#include "ui/KitPageFixture.h"
 
 #include "ui/studio/TuneViewModel.h"
 
@@ -6,12 +6,12 @@
 
 namespace {
 
-class TuneViewModelTest : public PageFixture
+class TuneViewModelTest : public KitPageFixture
 {
 protected:
     void SetUp() override
     {
-        PageFixture::SetUp();
+        KitPageFixture::SetUp();
         addKit("cream", "novelkeys-cream", "Cream");
         addKit("panda", "drop-holy-panda", "Holy Panda");
         QObject::connect(&notifications, &NotificationCenter::posted, [this](const QString& n) { posted << n; });

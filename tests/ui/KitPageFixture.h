@@ -28,7 +28,7 @@
 // folder, a recording player behind the engine, manual main and demo queues on a fake clock,
 // scripted random words and a scripted device list. The context's own player is a real one on
 // an output that renders only when asked.
-class PageFixture : public ::testing::Test
+class KitPageFixture : public ::testing::Test
 {
 protected:
     using Play = RecordingSamplePlayer::Play;
