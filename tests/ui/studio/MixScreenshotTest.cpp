@@ -1,6 +1,7 @@
 #include "MixFixture.h"
 
 #include "support/Screenshot.h"
+#include "ui/settings/SettingsRootModel.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -218,4 +219,27 @@ TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
     QTest::keyClick(&scene->window(), Qt::Key_Escape);
     scene->grab();
     EXPECT_EQ(model->editing(), -1);
+}
+
+// The page as the settings window shows it, in the window's own column and accent.
+TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
+{
+    changeAFewGroups();
+    SettingsServices services;
+    services.mainQueue = &mainQueue;
+    services.clock = &clock;
+    services.defaults = &defaults;
+    services.random = &random;
+    SettingsRootModel root(*context, services);
+    root.pick(QStringLiteral("mix"));
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = ScreenshotScene::fromType("Sonvyl.Settings", "SettingsRoot", {820, 680},
+                                               {{"model", QVariant::fromValue<QObject*>(&root)}});
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        scene->grab();
+        const QImage image = scene->save(QStringLiteral("studio-mix-window-%1").arg(QLatin1String(theme)));
+        // The lit Return cap, wherever the window's column puts it.
+        EXPECT_TRUE(Screenshot::colorNear(image, capPoint(*scene, 3, 12), capColour(0.26), 10));
+    }
 }
