@@ -68,6 +68,9 @@ AppDelegate::~AppDelegate()
         m_env.keyService->stop();
         m_env.keyService->queue().stop();
     }
+    // The windows, panel and overlay next: no key reaches them any more, and their models point
+    // at the engine, the stores and the player that go below.
+    m_env.shell = std::make_unique<AppShell>();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();
@@ -92,6 +95,18 @@ void AppDelegate::applicationDidFinishLaunching()
         if (auto self = weak.lock())
             (*self)->handleMouseEvent(button, down);
     });
+
+    if (m_env.shortcut) {
+        // The recorded combination is in force before anything shows it; a stored value that is
+        // no usable combination leaves the default and stays stored until another is recorded.
+        if (auto stored = m_env.defaults->value(ShortcutBinding::kDefaultsKey)) {
+            if (auto binding = ShortcutBinding::fromJson(*stored))
+                m_env.shortcut->setBinding(*binding);
+        }
+        connect(m_env.shortcut.get(), &GlobalShortcut::bindingChanged, this, [this] {
+            m_env.defaults->setValue(ShortcutBinding::kDefaultsKey, m_env.shortcut->binding().toJson());
+        });
+    }
 
     m_env.shell->attach(*this);
 
@@ -135,11 +150,17 @@ void AppDelegate::schedulePermissionCheck()
 
 void AppDelegate::settingsChanged()
 {
-    // Never inside the notification: the poster may be half way through its own change.
+    // Never inside the notification: the poster may be half way through its own change. A drag
+    // writes many settings a turn; one pass on the next turn applies them all.
+    if (m_applyPending)
+        return;
+    m_applyPending = true;
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.mainQueue->async([weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
+            (*self)->m_applyPending = false;
             (*self)->applySettings();
+        }
     });
 }
 

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<UpdateChecker> m_updater;
     std::unique_ptr<SerialQueue> m_probeQueue;
     bool m_wasTrusted = false;
+    bool m_applyPending = false;
     bool m_trustCheckInFlight = false;
     double m_captureRestartDelay = kPermissionInterval;
     double m_nextCaptureRestart = 0.0;

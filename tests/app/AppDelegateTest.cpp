@@ -32,11 +32,13 @@ namespace {
 class RecordingShell final : public AppShell
 {
 public:
+    void applyStatusItem() override { ++settingsPasses; }
     void refreshStatusIcon() override { ++iconRefreshes; }
     void setSleepReason(const std::optional<QString>& reason) override { sleepReason = reason; }
     void setVisualizerEnabled(bool on) override { visualizerEnabled = on; }
     void visualizerHandleKey(int64_t, bool) override { ++overlayKeys; }
     void decideLaunchWindow() override { ++launchDecisions; }
+    int settingsPasses = 0;
     int iconRefreshes = 0;
     std::optional<QString> sleepReason;
     bool visualizerEnabled = false;
@@ -207,6 +209,27 @@ TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply
     EXPECT_EQ(h.currentKit(), "alpha-kit");
 }
 
+TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurn)
+{
+    Harness h;
+    h.launch();
+    h.shell->settingsPasses = 0;
+    // One tone-pad step writes two settings; a drag makes several steps a turn.
+    for (float f : {0.9f, 0.95f, 1.05f}) {
+        h.settings().setTonePitch(f);
+        h.settings().setToneBrightness(f / 2);
+    }
+    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed());
+    EXPECT_EQ(h.shell->settingsPasses, 0) << "never inside the notice";
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 1);
+    EXPECT_FALSE(h.delegate->audioPlayer().isToneBypassed()) << "the last brightness written is in force";
+
+    h.settings().setVolume(0.3f);
+    h.main.runPending();
+    EXPECT_EQ(h.shell->settingsPasses, 2) << "a write after the pass books the next one";
+}
+
 TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
 {
     Harness h;
@@ -267,6 +290,27 @@ TEST(AppDelegate, TheShortcutFlipsTheSoundSwitch)
     EXPECT_EQ(h.defaults->value("isEnabled"), std::optional<QJsonValue>(false));
     h.shortcut->fire();
     EXPECT_TRUE(h.settings().isEnabled());
+}
+
+TEST(AppDelegate, TheRecordedShortcutIsInForceAtLaunchAndANewOneIsStored)
+{
+    const ShortcutBinding recorded{ShortcutBinding::Control | ShortcutBinding::Alt, 38};
+    Harness h;
+    h.launch([&](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, recorded.toJson()); });
+    EXPECT_EQ(h.shortcut->binding(), recorded);
+    EXPECT_TRUE(h.defaults->writes().empty() ||
+                std::none_of(h.defaults->writes().begin(), h.defaults->writes().end(),
+                             [](const auto& w) { return w.key == ShortcutBinding::kDefaultsKey; }));
+
+    const ShortcutBinding next{ShortcutBinding::Super, 96};
+    ASSERT_EQ(h.shortcut->setBinding(next), std::nullopt);
+    EXPECT_EQ(ShortcutBinding::fromJson(h.defaults->value(ShortcutBinding::kDefaultsKey).value_or(QJsonValue())), next);
+
+    // A stored value that is no usable combination keeps the default, and stays as it was.
+    Harness broken;
+    broken.launch([](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, QJsonValue("K")); });
+    EXPECT_EQ(broken.shortcut->binding(), ShortcutBinding::defaultBinding());
+    EXPECT_EQ(broken.defaults->value(ShortcutBinding::kDefaultsKey), std::optional<QJsonValue>(QJsonValue("K")));
 }
 
 TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWritesTheCounters)

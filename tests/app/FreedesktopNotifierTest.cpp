@@ -1,4 +1,5 @@
 #include "app/FreedesktopNotifier.h"
+#include "app/NotificationPermission.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -89,6 +90,7 @@ public slots:
         calls.push_back({appName, replacesId, summary, body, hints});
         return replacesId != 0 ? replacesId : m_nextId++;
     }
+    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 
 private:
     uint m_nextId = 1;
@@ -226,6 +228,28 @@ TEST_F(FreedesktopNotifierTest, WithNoBusNothingHappens)
     qInstallMessageHandler(previous);
     EXPECT_EQ(g_loudLines, 0);
     EXPECT_TRUE(service.calls.empty());
+}
+
+TEST_F(FreedesktopNotifierTest, NoticesArePermittedOnlyWhileTheServiceAnswers)
+{
+    DBusNotificationPermission permission(*client);
+    std::optional<bool> granted;
+    permission.request([&](bool answer) { granted = answer; });
+    ASSERT_TRUE(waitFor([&] { return granted.has_value(); }));
+    EXPECT_FALSE(*granted);
+
+    startService();
+    granted.reset();
+    permission.request([&](bool answer) { granted = answer; });
+    ASSERT_TRUE(waitFor([&] { return granted.has_value(); }));
+    EXPECT_TRUE(*granted);
+
+    // A request nobody waits for is fine too.
+    permission.request();
+    DBusNotificationPermission noBus(QDBusConnection(QStringLiteral("no-such-connection")));
+    granted.reset();
+    noBus.request([&](bool answer) { granted = answer; });
+    EXPECT_EQ(granted, std::optional<bool>(false));
 }
 
 #include "FreedesktopNotifierTest.moc"

@@ -67,3 +67,30 @@ TEST(StreamGlobalShortcut, ReleasedModifiersNoLongerCount)
     QCoreApplication::processEvents();
     EXPECT_EQ(released.count(), 1);
 }
+
+TEST(StreamGlobalShortcut, ARecordedCombinationReplacesTheDefaultAtOnce)
+{
+    constexpr int64_t kJ = 38;
+    StreamGlobalShortcut shortcut;
+    QSignalSpy released(&shortcut, &GlobalShortcut::released);
+    auto tap = [&](std::vector<int64_t> held, int64_t key) {
+        for (int64_t k : held)
+            shortcut.handleKey(k, true);
+        shortcut.handleKey(key, true);
+        shortcut.handleKey(key, false);
+        for (int64_t k : held)
+            shortcut.handleKey(k, false);
+        QCoreApplication::processEvents();
+        const int toggles = int(released.count());
+        released.clear();
+        return toggles;
+    };
+    EXPECT_EQ(shortcut.setBinding({ShortcutBinding::Control | ShortcutBinding::Alt, kJ}), std::nullopt);
+    EXPECT_EQ(tap({kControlLeft, kSuperLeft}, kK), 0);
+    EXPECT_EQ(tap({kControlLeft, kAltRight}, kJ), 1);
+    EXPECT_EQ(tap({kControlLeft, kAltRight, kShiftLeft}, kJ), 0);
+
+    // A refused combination leaves the one in force.
+    EXPECT_TRUE(shortcut.setBinding({0, kK}).has_value());
+    EXPECT_EQ(tap({kControlLeft, kAltLeft}, kJ), 1);
+}

@@ -1,12 +1,23 @@
 #include "ui/shell/UiEngine.h"
 
+#include "platform/MemoryUserDefaults.h"
+#include "ui/shell/ThemeStore.h"
+
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <memory>
 
 namespace {
 QQmlEngine* g_engine = nullptr;
-}
+ThemeStore* g_themeStore = nullptr;
+
+struct FallbackTheme
+{
+    MemoryUserDefaults defaults;
+    ThemeStore store{defaults};
+};
+} // namespace
 
 QQmlEngine& UiEngine::shared()
 {
@@ -29,4 +40,17 @@ void UiEngine::destroy()
 {
     delete g_engine;
     g_engine = nullptr;
+}
+
+void UiEngine::setThemeStore(ThemeStore* store)
+{
+    g_themeStore = store;
+}
+
+ThemeStore& UiEngine::themeStore()
+{
+    if (g_themeStore)
+        return *g_themeStore;
+    static const std::unique_ptr<FallbackTheme> fallback = std::make_unique<FallbackTheme>();
+    return fallback->store;
 }

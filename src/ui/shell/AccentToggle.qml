@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The accent switch: a 40 x 24 capsule whose knob springs to the right when on. Bind `isOn` to
+// the value and write it back on `toggled`.
+T.AbstractButton {
+    id: root
+
+    property color accent: Theme.accent
+    property alias isOn: root.checked
+
+    checkable: true
+    implicitWidth: 40
+    implicitHeight: 24
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
+
+    background: Rectangle {
+        radius: height / 2
+        color: root.checked ? root.accent : Theme.tint(Theme.text, 0.1)
+        Behavior on color {
+            ColorAnimation { duration: Motion.spring(0.22) }
+        }
+    }
+    contentItem: Item {
+        Rectangle {
+            id: knob
+            width: 17
+            height: 17
+            radius: 8.5
+            y: (parent.height - height) / 2
+            x: (parent.width - width) / 2 + (root.checked ? 8 : -8)
+            color: root.checked ? Theme.textOnAccent : Theme.tint(Theme.text, 0.8)
+            Behavior on x {
+                NumberAnimation {
+                    duration: Motion.spring(0.22)
+                    easing.type: Motion.springEasing
+                    easing.overshoot: Motion.springOvershoot
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+
+// A small information button: hovering shows `text` as a tooltip, a click opens it in a popup
+// above the dot (below when there is no room), a click outside closes it.
+T.AbstractButton {
+    id: root
+
+    property color accent: Theme.accent
+    property bool showing: false
+
+    padding: 4
+    implicitWidth: glyph.implicitWidth + leftPadding + rightPadding
+    implicitHeight: glyph.implicitHeight + topPadding + bottomPadding
+    hoverEnabled: true
+    Accessible.name: text
+    Accessible.description: text
+
+    onClicked: showing = !showing
+
+    contentItem: Item {
+        implicitWidth: glyph.implicitWidth
+        implicitHeight: glyph.implicitHeight
+        Glyph {
+            id: glyph
+            anchors.centerIn: parent
+            name: "info.circle"
+            size: 11
+            weight: Font.DemiBold
+            color: Theme.tint(Theme.text, Theme.dimOpacity)
+        }
+    }
+
+    ToolTip.visible: hovered && !showing && text.length > 0
+    ToolTip.text: text
+    ToolTip.delay: 600
+
+    Popup {
+        id: popup
+        readonly property point above: root.mapToItem(null, 0, 0)
+        visible: root.showing
+        width: 280
+        padding: 16
+        x: (root.width - width) / 2
+        y: above.y - implicitHeight - 6 >= 0 ? -implicitHeight - 6 : root.height + 6
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onClosed: root.showing = false
+        background: Rectangle {
+            radius: 10
+            color: Theme.background
+            border.color: Theme.tint(Theme.text, 0.12)
+        }
+        contentItem: Text {
+            text: root.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.family: Fonts.sans
+            font.pixelSize: Fonts.callout
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}
