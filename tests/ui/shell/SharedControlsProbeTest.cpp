@@ -142,3 +142,41 @@ Grid {
 }
 
 } // namespace
+
+namespace {
+
+// The knob's pointer points down-left at the lower end, up in the middle, down-right at the
+// upper end, and the arc runs in the accent as far as the value.
+TEST(SharedControlsProbeTest, KnobPointerAndArcFollowTheValue)
+{
+    const struct
+    {
+        double value;
+        QPoint pointer; // a pixel of the pointer, from the dial's centre
+        QPoint arc;     // a pixel of the track that is lit only at this value or above
+    } cases[] = {
+        {0.0, {-17, 17}, {-26, 26}},
+        {0.5, {0, -24}, {0, -37}},
+        {1.0, {17, 17}, {26, 26}},
+    };
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(theme) + " at " + std::to_string(c.value));
+            auto scene = ScreenshotScene::fromType("Sonvyl.Shell", "Knob", {100, 130},
+                                                   {{"title", "Brightness"},
+                                                    {"value", c.value},
+                                                    {"caption", QStringList{"Dark", "Open"}}});
+            ASSERT_TRUE(scene->ok()) << scene->error();
+            const QImage image =
+                scene->save(QStringLiteral("shell-knob-%1-%2").arg(int(c.value * 100)).arg(QLatin1String(theme)));
+            const QPoint centre(50, 39);
+            EXPECT_TRUE(Screenshot::colorNear(image, centre + c.pointer, Screenshot::text(), 40));
+            if (c.value > 0) {
+                EXPECT_TRUE(Screenshot::colorNear(image, centre + c.arc, Screenshot::accent(), 40));
+            }
+        }
+    }
+}
+
+} // namespace
