@@ -14,8 +14,13 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/BackgroundQueue.h"
 #include "platform/Log.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
+
+#include <algorithm>
 
 #ifndef SONVYL_VERSION
 #define SONVYL_VERSION "0.0.0"
@@ -41,7 +46,11 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     m_packStore->reload();
     m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
-    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue);
+    // Device probes and the trust check talk to the sound server and the X server: never on the
+    // main thread.
+    m_probeQueue = std::make_unique<SerialQueue>("app.morvane.sonvyl.probes", "sonvyl-probes");
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier,
+                                                    *m_env.mainQueue, m_probeQueue.get());
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -50,6 +59,10 @@ AppDelegate::~AppDelegate()
     if (!m_terminated)
         applicationWillTerminate();
     m_self.reset();
+    // No probe may still be asking a service that is about to go.
+    m_probeQueue->stop();
+    // The update check first: ending one in flight must not reach settings already destroyed.
+    m_updater.reset();
     // Threads first, in the order keys flow: capture, the engine's demo notes, then the player.
     if (m_env.keyService) {
         m_env.keyService->stop();
@@ -80,6 +93,18 @@ void AppDelegate::applicationDidFinishLaunching()
             (*self)->handleMouseEvent(button, down);
     });
 
+    if (m_env.shortcut) {
+        // The recorded combination is in force before anything shows it; a stored value that is
+        // no usable combination leaves the default and stays stored until another is recorded.
+        if (auto stored = m_env.defaults->value(ShortcutBinding::kDefaultsKey)) {
+            if (auto binding = ShortcutBinding::fromJson(*stored))
+                m_env.shortcut->setBinding(*binding);
+        }
+        connect(m_env.shortcut.get(), &GlobalShortcut::bindingChanged, this, [this] {
+            m_env.defaults->setValue(ShortcutBinding::kDefaultsKey, m_env.shortcut->binding().toJson());
+        });
+    }
+
     m_env.shell->attach(*this);
 
     if (m_env.shortcut) {
@@ -95,7 +120,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     applySettings();
 
-    m_updater = new UpdateChecker(*m_env.defaults, QStringLiteral(SONVYL_VERSION), this);
+    m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
     m_updater->start();
 
     m_wasTrusted = m_env.isTrusted();
@@ -209,14 +234,56 @@ void AppDelegate::handleToggleShortcut()
 
 void AppDelegate::recheckAccessibility()
 {
-    bool trusted = m_env.isTrusted();
-    if (trusted == m_wasTrusted)
+    if (m_trustCheckInFlight)
         return;
+    m_trustCheckInFlight = true;
+    std::weak_ptr<AppDelegate*> weak = m_self;
+    m_probeQueue->async([weak, isTrusted = m_env.isTrusted, mainQueue = m_env.mainQueue] {
+        const bool trusted = isTrusted();
+        mainQueue->async([weak, trusted] {
+            if (auto self = weak.lock())
+                (*self)->trustChecked(trusted);
+        });
+    });
+}
+
+void AppDelegate::trustChecked(bool trusted)
+{
+    m_trustCheckInFlight = false;
+    if (m_terminated)
+        return;
+    if (trusted == m_wasTrusted) {
+        if (trusted)
+            followUpCapture();
+        return;
+    }
     m_wasTrusted = trusted;
+    m_captureRestartDelay = kPermissionInterval;
+    m_nextCaptureRestart = 0.0;
     if (trusted)
         m_env.keyService->start();
     else
         m_env.keyService->stop();
+    m_env.shell->refreshStatusIcon();
+}
+
+void AppDelegate::followUpCapture()
+{
+    const double now = m_env.clock->now();
+    if (m_env.keyService->isRunning()) {
+        // Capture that has stayed up a while earns a prompt restart next time.
+        if (now - m_lastCaptureRestart >= kCaptureRestartCap)
+            m_captureRestartDelay = kPermissionInterval;
+        return;
+    }
+    if (now < m_nextCaptureRestart)
+        return;
+    qCWarning(lcApp, "key capture is not running; starting it again");
+    m_lastCaptureRestart = now;
+    m_env.keyService->start();
+    // A source that keeps failing is retried ever less often: 2, 4, 8 … up to 60 s.
+    m_nextCaptureRestart = now + m_captureRestartDelay;
+    m_captureRestartDelay = std::min(m_captureRestartDelay * 2.0, kCaptureRestartCap);
     m_env.shell->refreshStatusIcon();
 }
 

@@ -11,6 +11,7 @@
 
 class AudioPlayer;
 class BackgroundQueue;
+class SerialQueue;
 class NotificationCenter;
 class SettingsStore;
 class SleepMonitor;
@@ -28,6 +29,8 @@ class AppDelegate : public QObject
 
 public:
     static constexpr double kPermissionInterval = 2.0;
+    // Capture that ended on its own is started again at most this often, doubling up to the cap.
+    static constexpr double kCaptureRestartCap = 60.0;
     static constexpr float kSpatialReverbMix = 14.0f;
 
     explicit AppDelegate(AppEnvironment environment, QObject* parent = nullptr);
@@ -43,6 +46,8 @@ public:
     void recheckAccessibility();
     void applicationWillTerminate();
     void reopen();
+    // Runs the check off the main thread; `trustChecked` follows on the main queue.
+    SerialQueue& probeQueue() { return *m_probeQueue; }
 
     SettingsStore& settings() { return *m_settings; }
     SoundpackStore& packStore() { return *m_packStore; }
@@ -51,12 +56,14 @@ public:
     KeyEventService& keyService() { return *m_env.keyService; }
     SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
     TypingMonitor& typingMonitor() { return *m_typingMonitor; }
-    UpdateChecker* updater() { return m_updater; }
+    UpdateChecker* updater() { return m_updater.get(); }
     NotificationCenter& notifications() { return *m_notifications; }
     UserDefaults& defaults() { return *m_env.defaults; }
     AudioDeviceManager& devices() { return *m_env.devices; }
     GlobalShortcut* shortcut() { return m_env.shortcut.get(); }
-    bool isTrusted() const { return m_env.isTrusted(); }
+    // The answer of the last check (at launch, then every 2 s off the main thread): asking the
+    // X server or the input nodes here would make the main thread wait.
+    bool isTrusted() const { return m_wasTrusted; }
     MainQueue& mainQueue() { return *m_env.mainQueue; }
     Clock& clock() { return *m_env.clock; }
     RandomSource& random() { return *m_env.random; }
@@ -66,6 +73,8 @@ public:
 private:
     void settingsChanged();
     void schedulePermissionCheck();
+    void trustChecked(bool trusted);
+    void followUpCapture();
 
     AppEnvironment m_env;
     std::unique_ptr<NotificationCenter> m_notifications;
@@ -76,9 +85,15 @@ private:
     std::shared_ptr<SoundEngine> m_soundEngine;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<TypingMonitor> m_typingMonitor;
-    UpdateChecker* m_updater = nullptr;
+    // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
+    std::unique_ptr<UpdateChecker> m_updater;
+    std::unique_ptr<SerialQueue> m_probeQueue;
     bool m_wasTrusted = false;
     bool m_applyPending = false;
+    bool m_trustCheckInFlight = false;
+    double m_captureRestartDelay = kPermissionInterval;
+    double m_nextCaptureRestart = 0.0;
+    double m_lastCaptureRestart = 0.0;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;
     // Blocks handed to other threads hold this weakly; it dies first in the destructor.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 namespace {
 const QByteArray kReopen = QByteArrayLiteral("reopen\n");
@@ -20,8 +21,7 @@ QString defaultSocketPath()
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent), m_path(socketPath.isEmpty() ? defaultSocketPath() : std::move(socketPath))
-{
-}
+{}
 
 SingleInstance::~SingleInstance()
 {
@@ -29,19 +29,33 @@ SingleInstance::~SingleInstance()
         m_server->close();
 }
 
+bool SingleInstance::askRunningInstance()
+{
+    QLocalSocket probe;
+    probe.connectToServer(m_path);
+    if (!probe.waitForConnected(500))
+        return false;
+    probe.write(kReopen);
+    probe.waitForBytesWritten(500);
+    probe.disconnectFromServer();
+    return true;
+}
+
 bool SingleInstance::claim()
 {
-    {
-        QLocalSocket probe;
-        probe.connectToServer(m_path);
-        if (probe.waitForConnected(500)) {
-            probe.write(kReopen);
-            probe.waitForBytesWritten(500);
-            probe.disconnectFromServer();
-            return false;
-        }
-    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Asking, clearing a stale socket and listening are one step under the lock: two launches at
+    // once would otherwise both find nobody, and the second would unlink the first one's socket.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0); // only a lock whose process is gone is stale
+    if (!lock.tryLock(5000)) {
+        if (askRunningInstance())
+            return false;
+        qCWarning(lcApp, "cannot take the launch lock; other launches will not find this one");
+        return true;
+    }
+    if (askRunningInstance())
+        return false;
     // Nobody answered: a socket file left by a crashed instance is stale.
     QLocalServer::removeServer(m_path);
     m_server = new QLocalServer(this);

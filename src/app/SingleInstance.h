@@ -26,6 +26,8 @@ signals:
     void reopenRequested();
 
 private:
+    bool askRunningInstance();
+
     QString m_path;
     QLocalServer* m_server = nullptr;
 };

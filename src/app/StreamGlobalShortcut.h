@@ -17,7 +17,7 @@ public:
 
 private:
     // Touched only on the key-events queue.
-    bool m_control[2] = {false, false};
-    bool m_command[2] = {false, false};
+    // One bit per held modifier: both Controls, both Supers, both Shifts, both Alts.
+    unsigned m_held = 0;
     bool m_armed = false;
 };

@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
 const QString UpdateChecker::kFeedUrlKey = QStringLiteral("updateFeedURL");
 const QString UpdateChecker::kAutomaticKey = QStringLiteral("automaticallyChecksForUpdates");
 const QString UpdateChecker::kLastCheckKey = QStringLiteral("lastUpdateCheckDate");
@@ -30,8 +32,11 @@ UpdateChecker::UpdateChecker(UserDefaults& defaults, QString currentVersion, QOb
 
 UpdateChecker::~UpdateChecker()
 {
-    if (m_reply)
-        m_reply->abort();
+    // A check cut short by quitting reports nothing: the listeners and the defaults may be gone.
+    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
 }
 
 void UpdateChecker::start()
@@ -94,9 +99,12 @@ void UpdateChecker::checkNow()
     // A redirect to plain http would undo the point of https.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network->get(request);
+    m_tooLarge = false;
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > kMaxFeedBytes && m_reply)
+        if (received > kMaxFeedBytes && m_reply) {
+            m_tooLarge = true;
             m_reply->abort();
+        }
     });
     connect(m_reply, &QNetworkReply::finished, this, &UpdateChecker::finished);
     emit checkingChanged();
@@ -112,6 +120,11 @@ void UpdateChecker::finished()
     m_defaults.setValue(kLastCheckKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     emit lastCheckDateChanged();
 
+    // The size cap aborts the download, which the reply reports as a cancel.
+    if (m_tooLarge) {
+        fail(QStringLiteral("the update feed is too large"));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
         return;

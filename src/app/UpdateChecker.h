@@ -63,6 +63,7 @@ private:
     QString m_version;
     QNetworkAccessManager* m_network;
     QNetworkReply* m_reply = nullptr;
+    bool m_tooLarge = false;
     QSslConfiguration m_ssl = QSslConfiguration::defaultConfiguration();
     QTimer m_daily;
 };

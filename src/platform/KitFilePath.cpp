@@ -1,6 +1,37 @@
 #include "platform/KitFilePath.h"
 
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <sys/stat.h>
+
+namespace {
+std::optional<std::string> realPath(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real)
+        return std::nullopt;
+    return std::string(real.get());
+}
+
+bool isUnder(const std::string& path, const std::string& folder)
+{
+    if (folder == "/")
+        return path.size() > 1 && path.front() == '/';
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+std::string parentOf(const std::string& path)
+{
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    size_t slash = p.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
+}
+} // namespace
 
 namespace KitFilePath {
 bool isSafeName(const std::string& name)
@@ -20,28 +51,42 @@ bool isSafeName(const std::string& name)
     return true;
 }
 
-std::optional<std::string> resolve(const std::string& soundsDirectory, const std::string& name, std::string* error)
+std::optional<std::string> resolveInside(const std::string& folder, const std::string& name, std::string* error)
 {
-    if (!isSafeName(name)) {
+    auto fail = [error](const char* reason) -> std::optional<std::string> {
         if (error)
-            *error = "file name leaves the kit's sounds folder";
+            *error = reason;
         return std::nullopt;
-    }
-    std::string path = soundsDirectory;
+    };
+    if (!isSafeName(name))
+        return fail("file name leaves the kit's folder");
+    std::string path = folder;
     if (!path.empty() && path.back() != '/')
         path += '/';
     path += name;
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (error)
-            *error = "no such file";
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        if (error)
-            *error = "not a regular file";
-        return std::nullopt;
-    }
+    if (::stat(path.c_str(), &st) != 0)
+        return fail("no such file");
+    if (!S_ISREG(st.st_mode))
+        return fail("not a regular file");
+    // A symbolic link inside a downloaded kit may point anywhere: only where it really leads counts.
+    std::optional<std::string> realFolder = realPath(folder);
+    std::optional<std::string> realFile = realPath(path);
+    if (!realFolder || !realFile || !isUnder(*realFile, *realFolder))
+        return fail("file lies outside the kit's folder");
     return path;
+}
+
+std::optional<std::string> resolve(const std::string& soundsDirectory, const std::string& name, std::string* error)
+{
+    // The "sounds" folder itself may be a link too: it has to stay inside its kit.
+    std::optional<std::string> realSounds = realPath(soundsDirectory);
+    std::optional<std::string> realKit = realPath(parentOf(soundsDirectory));
+    if (realSounds && realKit && !isUnder(*realSounds, *realKit)) {
+        if (error)
+            *error = "file lies outside the kit's folder";
+        return std::nullopt;
+    }
+    return resolveInside(soundsDirectory, name, error);
 }
 } // namespace KitFilePath

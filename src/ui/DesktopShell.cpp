@@ -1,10 +1,18 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "app/LoginItem.h"
 #include "core/engine/SoundEngine.h"
+#include "ui/AppWindows.h"
+#include "ui/DesktopWindowSystem.h"
 #include "ui/shell/CoreFace.h"
+#include "ui/shell/MenuBarController.h"
+#include "ui/shell/QuickOverlay.h"
+#include "ui/shell/QuickPanelWindow.h"
+#include "ui/shell/SystemTrayIcon.h"
 #include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
+#include "ui/shell/VisualizerWindowController.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -13,11 +21,19 @@ Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
 
-DesktopShell::DesktopShell() : m_headless(QGuiApplication::platformName() == QLatin1String("offscreen")) {}
+DesktopShell::DesktopShell()
+    : m_headless(QGuiApplication::platformName() == QLatin1String("offscreen")),
+      m_loginItem(std::make_unique<XdgLoginItem>())
+{}
 
 DesktopShell::~DesktopShell()
 {
-    // The engine's singletons point at what this owns.
+    // Windows go before the engine that made their views, and before the services their models
+    // point at.
+    m_windows.reset();
+    m_windowSystem.reset();
+    m_visualizer.reset();
+    m_menuBar.reset();
     UiEngine::destroy();
     UiEngine::setCore(nullptr);
     UiEngine::setThemeStore(nullptr);
@@ -26,6 +42,55 @@ DesktopShell::~DesktopShell()
 void DesktopShell::attach(AppDelegate& delegate)
 {
     m_delegate = &delegate;
+    attachCoreFace(delegate);
+    if (m_headless)
+        return;
+    m_visualizer = std::make_unique<VisualizerWindowController>(
+        delegate.settings(), delegate.mainQueue(), delegate.clock(), std::make_unique<QuickOverlayPlatform>());
+
+    MenuBarController::Services panelServices{delegate.settings(),
+                                              delegate.packStore(),
+                                              delegate.soundEngine(),
+                                              delegate.mainQueue(),
+                                              delegate.clock(),
+                                              [&delegate] { return delegate.isTrusted(); },
+                                              [] { QCoreApplication::quit(); }};
+    m_menuBar = std::make_unique<MenuBarController>(
+        std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
+        [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
+
+    m_windowSystem = std::make_unique<DesktopWindowSystem>();
+    m_windowSystem->themeApplier = [store = m_themeStore.get()] { store->applyToWindows(); };
+    AppWindows::Services services;
+    services.settings = &delegate.settings();
+    services.packStore = &delegate.packStore();
+    services.soundEngine = [&delegate] { return delegate.soundEngine(); };
+    services.audioPlayer = &delegate.audioPlayer();
+    services.typing = &delegate.typingMonitor();
+    services.mainQueue = &delegate.mainQueue();
+    services.isTrusted = [&delegate] { return delegate.isTrusted(); };
+    services.loginItem = m_loginItem.get();
+    services.updater = [&delegate] { return delegate.updater(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    services.pageServices.devices = &delegate.devices();
+    services.pageServices.shortcut = delegate.shortcut();
+    services.pageServices.defaults = &delegate.defaults();
+    services.pageServices.mainQueue = &delegate.mainQueue();
+    services.pageServices.clock = &delegate.clock();
+    services.pageServices.random = &delegate.random();
+    services.pageServices.loginItem = m_loginItem.get();
+    m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
+    m_windows->buildMainMenu();
+    m_windowSystem->observeWindows([this] { m_windows->windowVisibilityChanged(); });
+
+    MenuPanelModel& model = m_menuBar->model();
+    model.onRequestPermission = [this] { m_windows->showOnboarding(); };
+    model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
+    model.onOpenSettings = [this] { m_windows->openSettings(); };
+}
+
+void DesktopShell::attachCoreFace(AppDelegate& delegate)
+{
     // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
     m_themeStore = std::make_unique<ThemeStore>(delegate.defaults());
     UiEngine::setThemeStore(m_themeStore.get());
@@ -42,4 +107,59 @@ void DesktopShell::attach(AppDelegate& delegate)
     m_core = std::make_unique<CoreFace>(CoreFace::Parts{&delegate.settings(), m_kits.get(), m_keyboardKits.get(),
                                                         m_mouseKits.get(), m_mixes.get(), m_sound.get()});
     UiEngine::setCore(m_core.get());
+}
+
+void DesktopShell::buildMainMenu()
+{
+    // Launch asks before the services exist; attach builds it.
+    if (m_windows)
+        m_windows->buildMainMenu();
+}
+
+void DesktopShell::applyStatusItem()
+{
+    if (m_menuBar)
+        m_menuBar->applyStatusItem();
+}
+
+void DesktopShell::refreshStatusIcon()
+{
+    if (m_menuBar)
+        m_menuBar->refreshStatusIcon();
+}
+
+void DesktopShell::setSleepReason(const std::optional<QString>& reason)
+{
+    if (m_menuBar)
+        m_menuBar->model().setSleepReason(reason);
+}
+
+void DesktopShell::setVisualizerEnabled(bool on)
+{
+    if (m_visualizer)
+        m_visualizer->setEnabled(on);
+}
+
+void DesktopShell::visualizerHandleKey(int64_t keyCode, bool down)
+{
+    if (m_visualizer)
+        m_visualizer->handleKey(keyCode, down);
+}
+
+void DesktopShell::decideLaunchWindow()
+{
+    if (m_windows)
+        m_windows->showLaunchWindow();
+}
+
+void DesktopShell::reopen()
+{
+    if (m_windows)
+        m_windows->reopen();
+}
+
+void DesktopShell::updateActivationPolicy()
+{
+    if (m_windows)
+        m_windows->updateActivationPolicy();
 }

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/UpdateChecker.h"
 
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
@@ -17,9 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 class RecordingShell final : public AppShell
@@ -71,7 +78,9 @@ struct Harness
     ManualShortcut* shortcut = nullptr;
     RecordingShell* shell = nullptr;
     ScriptedKeySource* source = nullptr;
-    bool trusted = true;
+    std::atomic<bool> trusted{true};
+    std::atomic<int> sourcesMade{0};
+    std::thread::id trustAskedOn;
     std::unique_ptr<AppDelegate> delegate;
 
     Harness()
@@ -96,10 +105,14 @@ struct Harness
             [this](KeyBackend) {
                 auto s = std::make_unique<ScriptedKeySource>();
                 source = s.get();
+                ++sourcesMade;
                 return s;
             },
             "x11");
-        env.isTrusted = [this] { return trusted; };
+        env.isTrusted = [this] {
+            trustAskedOn = std::this_thread::get_id();
+            return trusted.load();
+        };
         auto p = std::make_unique<ScriptedSleepProbes>();
         probes = p.get();
         env.sleepProbes = std::move(p);
@@ -119,8 +132,22 @@ struct Harness
         env.random = &SystemRandomSource::shared();
         delegate = std::make_unique<AppDelegate>(std::move(env));
         delegate->applicationDidFinishLaunching();
-        main.runPending();
+        settleProbes();
         return *delegate;
+    }
+
+    // The probes and the trust check answer from their worker, then the main queue applies them.
+    void settleProbes()
+    {
+        main.runPending();
+        delegate->probeQueue().sync([] {});
+        main.runPending();
+    }
+    // One turn of the 2 s checks.
+    void tick(double seconds = 2.0)
+    {
+        main.advance(seconds);
+        settleProbes();
     }
 
     SettingsStore& settings() { return delegate->settings(); }
@@ -211,16 +238,16 @@ TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     int refreshes = h.shell->iconRefreshes;
 
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_EQ(h.shell->iconRefreshes, refreshes) << "an unchanged trust does nothing";
 
     h.trusted = true;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_TRUE(h.delegate->keyService().isRunning());
     EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
 
     h.trusted = false;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     EXPECT_EQ(h.shell->iconRefreshes, refreshes + 2);
 }
@@ -237,7 +264,7 @@ TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
 
     h.probes->microphone = true;
-    h.main.advance(2.0);
+    h.tick();
     ASSERT_TRUE(h.delegate->sleepMonitor().isSleeping());
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.0f);
     EXPECT_TRUE(h.shell->sleepReason.has_value());
@@ -247,7 +274,7 @@ TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f * 0.3f);
 
     h.probes->microphone = false;
-    h.main.advance(2.0);
+    h.tick();
     EXPECT_FALSE(h.delegate->sleepMonitor().isSleeping());
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f);
     EXPECT_FALSE(h.shell->sleepReason.has_value());
@@ -263,6 +290,27 @@ TEST(AppDelegate, TheShortcutFlipsTheSoundSwitch)
     EXPECT_EQ(h.defaults->value("isEnabled"), std::optional<QJsonValue>(false));
     h.shortcut->fire();
     EXPECT_TRUE(h.settings().isEnabled());
+}
+
+TEST(AppDelegate, TheRecordedShortcutIsInForceAtLaunchAndANewOneIsStored)
+{
+    const ShortcutBinding recorded{ShortcutBinding::Control | ShortcutBinding::Alt, 38};
+    Harness h;
+    h.launch([&](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, recorded.toJson()); });
+    EXPECT_EQ(h.shortcut->binding(), recorded);
+    EXPECT_TRUE(h.defaults->writes().empty() ||
+                std::none_of(h.defaults->writes().begin(), h.defaults->writes().end(),
+                             [](const auto& w) { return w.key == ShortcutBinding::kDefaultsKey; }));
+
+    const ShortcutBinding next{ShortcutBinding::Super, 96};
+    ASSERT_EQ(h.shortcut->setBinding(next), std::nullopt);
+    EXPECT_EQ(ShortcutBinding::fromJson(h.defaults->value(ShortcutBinding::kDefaultsKey).value_or(QJsonValue())), next);
+
+    // A stored value that is no usable combination keeps the default, and stays as it was.
+    Harness broken;
+    broken.launch([](MemoryUserDefaults& d) { d.seed(ShortcutBinding::kDefaultsKey, QJsonValue("K")); });
+    EXPECT_EQ(broken.shortcut->binding(), ShortcutBinding::defaultBinding());
+    EXPECT_EQ(broken.defaults->value(ShortcutBinding::kDefaultsKey), std::optional<QJsonValue>(QJsonValue("K")));
 }
 
 TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWritesTheCounters)
@@ -281,4 +329,59 @@ TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWrites
     EXPECT_EQ(h.defaults->value("keystrokeCount"), std::optional<QJsonValue>(1));
     EXPECT_FALSE(h.delegate->keyService().isRunning());
     EXPECT_FALSE(h.delegate->sleepMonitor().isRunning());
+}
+
+TEST(AppDelegate, QuittingWhileAnUpdateCheckIsInFlightTouchesNothingDestroyed)
+{
+    // A feed server that takes the connection and never answers: the check stays in flight.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("https://127.0.0.1:%1/feed.json").arg(silent.serverPort());
+    Harness h;
+    h.launch([&](MemoryUserDefaults& d) {
+        d.seed(UpdateChecker::kFeedUrlKey, url);
+        d.seed(UpdateChecker::kAutomaticKey, true);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!(h.delegate->updater()->checking() && silent.hasPendingConnections()) && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(h.delegate->updater()->checking());
+    ASSERT_TRUE(silent.hasPendingConnections());
+    // Under AddressSanitizer a late report of the cut-short check is a use after free.
+    h.delegate.reset();
+}
+
+TEST(AppDelegate, CaptureThatEndsOnItsOwnIsStartedAgainWithABackOff)
+{
+    Harness h;
+    h.launch();
+    ASSERT_TRUE(h.delegate->keyService().isRunning());
+    ASSERT_EQ(h.sourcesMade, 1);
+
+    h.source->end(); // the X connection is lost
+    EXPECT_FALSE(h.delegate->keyService().isRunning()) << "an ended capture is reported";
+    const int refreshes = h.shell->iconRefreshes;
+    h.tick();
+    EXPECT_NE(h.trustAskedOn, std::this_thread::get_id()) << "the 2 s trust check runs off the main thread";
+    EXPECT_TRUE(h.delegate->keyService().isRunning());
+    EXPECT_EQ(h.sourcesMade, 2);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
+
+    // A source that keeps dying is retried after 2, then 4, then 8 s.
+    const std::pair<double, int> schedule[] = {{2, 3}, {2, 3}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 5}};
+    for (const auto& [step, made] : schedule) {
+        h.source->end();
+        h.tick(step);
+        EXPECT_EQ(h.sourcesMade, made);
+    }
+
+    // Without input access nothing is restarted.
+    h.trusted = false;
+    h.tick();
+    EXPECT_FALSE(h.delegate->keyService().isRunning());
+    const int made = h.sourcesMade;
+    h.tick(60);
+    h.tick(60);
+    EXPECT_EQ(h.sourcesMade, made);
 }

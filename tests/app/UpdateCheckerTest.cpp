@@ -150,3 +150,17 @@ TEST(UpdateChecker, RefusesWhatIsNotHttps)
         }
     }
 }
+
+TEST(UpdateChecker, AFeedOverTheCapIsReportedAsTooLarge)
+{
+    FeedServer server(QByteArray(200 * 1024, ' ') + R"({"version": "9.0.0", "url": "https://example.org/x"})");
+    ASSERT_TRUE(server.ok());
+    MapDefaults defaults;
+    defaults.setValue(UpdateChecker::kFeedUrlKey, server.url());
+    UpdateChecker checker(defaults, "0.1.0");
+    checker.setSslConfiguration(server.clientConfig());
+    QSignalSpy failed(&checker, &UpdateChecker::checkFailed);
+    checker.checkNow();
+    ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
+    EXPECT_EQ(failed.first().first().toString(), "the update feed is too large");
+}

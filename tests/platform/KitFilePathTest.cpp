@@ -38,3 +38,46 @@ TEST(KitFilePath, OnlyRegularFilesResolve)
     EXPECT_EQ(error, "no such file");
     EXPECT_FALSE(KitFilePath::resolve(sounds, "../ok.wav", &error));
 }
+
+TEST(KitFilePath, LinksCountByWhereTheyReallyLead)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::string kit = root + "/kit", sounds = kit + "/sounds";
+    ASSERT_EQ(::mkdir(kit.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(sounds.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((sounds + "/sub").c_str(), 0700), 0);
+    std::ofstream(sounds + "/sub/inside.wav") << "x";
+    std::ofstream(kit + "/beside.wav") << "x";
+    std::ofstream(root + "/secret.wav") << "x";
+    ASSERT_EQ(::symlink((sounds + "/sub/inside.wav").c_str(), (sounds + "/in.wav").c_str()), 0);
+    ASSERT_EQ(::symlink("sub/inside.wav", (sounds + "/relative-in.wav").c_str()), 0);
+    ASSERT_EQ(::symlink((root + "/secret.wav").c_str(), (sounds + "/out.wav").c_str()), 0);
+    ASSERT_EQ(::symlink("../beside.wav", (sounds + "/up.wav").c_str()), 0);
+    ASSERT_EQ(::symlink(root.c_str(), (sounds + "/outdir").c_str()), 0);
+    ASSERT_EQ(::symlink((root + "/secret.wav").c_str(), (kit + "/config.json").c_str()), 0);
+
+    struct Case
+    {
+        const char* name;
+        bool resolves;
+    } cases[] = {{"in.wav", true},   {"relative-in.wav", true}, {"sub/inside.wav", true},
+                 {"out.wav", false}, {"up.wav", false},         {"outdir/secret.wav", false}};
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(KitFilePath::resolve(sounds, c.name, &error).has_value(), c.resolves) << c.name;
+        if (!c.resolves) {
+            EXPECT_EQ(error, "file lies outside the kit's folder") << c.name;
+        }
+    }
+    EXPECT_FALSE(KitFilePath::resolveInside(kit, "config.json"));
+
+    // A kit whose "sounds" folder is itself a link out of the kit reads nothing through it.
+    const std::string other = root + "/other";
+    ASSERT_EQ(::mkdir(other.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(root.c_str(), (other + "/sounds").c_str()), 0);
+    EXPECT_FALSE(KitFilePath::resolve(other + "/sounds", "secret.wav"));
+    // A kit folder that is a link itself (a kit kept elsewhere and linked in) still works.
+    ASSERT_EQ(::symlink(kit.c_str(), (root + "/linked-kit").c_str()), 0);
+    EXPECT_TRUE(KitFilePath::resolve(root + "/linked-kit/sounds", "in.wav"));
+}

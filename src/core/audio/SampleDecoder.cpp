@@ -94,7 +94,8 @@ SampleDecoder::Result decodeOrThrow(const std::string& path)
         return failed(SampleDecoder::Failure::Load, "no audio in file");
     // Frame counts are 32-bit in the player: the file and its converted length must both fit.
     const double converted = std::trunc(double(SampleDecoder::kEngineRate) / info.samplerate * double(info.frames));
-    if (info.frames < 0 || double(info.frames) > kMaxFrames || converted + 1024.0 > kMaxFrames)
+    if (info.frames < 0 || double(info.frames) > kMaxFrames || converted + 1024.0 > kMaxFrames ||
+        double(info.frames) > SampleDecoder::kMaxSeconds * double(info.samplerate))
         return failed(SampleDecoder::Failure::Load, "file is too long");
 
     const size_t channels = size_t(info.channels);

@@ -19,6 +19,8 @@ public:
     };
 
     static constexpr uint32_t kEngineRate = 48000;
+    // No keystroke needs more; a kit of hour-long files would otherwise take gigabytes.
+    static constexpr double kMaxSeconds = 30.0;
 
     // `path` must already be a checked kit file. Never throws: an allocation failure is a
     // failed load like any other.

@@ -4,9 +4,11 @@
 #include "core/engine/SleepProbes.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MainQueue.h"
+#include "platform/SerialQueue.h"
 
-SleepMonitor::SleepMonitor(SettingsStore& settings, SleepProbes& probes, Notifier& notifier, MainQueue& mainQueue)
-    : m_settings(settings), m_probes(probes), m_notifier(notifier), m_mainQueue(mainQueue)
+SleepMonitor::SleepMonitor(SettingsStore& settings, SleepProbes& probes, Notifier& notifier, MainQueue& mainQueue,
+                           SerialQueue* probeQueue)
+    : m_settings(settings), m_probes(probes), m_notifier(notifier), m_mainQueue(mainQueue), m_probeQueue(probeQueue)
 {}
 
 SleepMonitor::~SleepMonitor() = default;
@@ -14,6 +16,7 @@ SleepMonitor::~SleepMonitor() = default;
 void SleepMonitor::start()
 {
     m_timer = std::make_shared<int>(0);
+    m_checking = false;
     schedule(m_timer);
     evaluate();
 }
@@ -21,6 +24,7 @@ void SleepMonitor::start()
 void SleepMonitor::stop()
 {
     m_timer.reset();
+    m_checking = false;
 }
 
 void SleepMonitor::schedule(std::weak_ptr<int> timer)
@@ -34,25 +38,54 @@ void SleepMonitor::schedule(std::weak_ptr<int> timer)
     });
 }
 
-std::optional<QString> SleepMonitor::currentReason()
+SleepMonitor::Triggers SleepMonitor::triggers() const
 {
-    if (!m_settings.sleepEnabled())
+    return {m_settings.sleepEnabled(), m_settings.sleepTriggerMicrophone(), m_settings.sleepTriggerCamera(),
+            m_settings.sleepTriggerHeadphones(), m_settings.sleepTriggerSpeakers()};
+}
+
+std::optional<QString> SleepMonitor::reasonFor(const Triggers& triggers, SleepProbes& probes)
+{
+    if (!triggers.enabled)
         return std::nullopt;
     // Each probe is asked only when its trigger is on; the first that holds gives the reason.
-    if (m_settings.sleepTriggerMicrophone() && m_probes.isMicrophoneInUse())
+    if (triggers.microphone && probes.isMicrophoneInUse())
         return QStringLiteral("The microphone is live");
-    if (m_settings.sleepTriggerCamera() && m_probes.isCameraInUse())
+    if (triggers.camera && probes.isCameraInUse())
         return QStringLiteral("The camera is on");
-    if (m_settings.sleepTriggerHeadphones() && m_probes.defaultOutputIsBluetooth())
+    if (triggers.headphones && probes.defaultOutputIsBluetooth())
         return QStringLiteral("Headphones are connected");
-    if (m_settings.sleepTriggerSpeakers() && m_probes.defaultOutputIsBuiltIn())
+    if (triggers.speakers && probes.defaultOutputIsBuiltIn())
         return QStringLiteral("Playing through built-in speakers");
     return std::nullopt;
 }
 
 void SleepMonitor::evaluate()
 {
-    std::optional<QString> reason = currentReason();
+    const Triggers now = triggers();
+    const bool anyProbe = now.enabled && (now.microphone || now.camera || now.headphones || now.speakers);
+    if (!m_probeQueue || !anyProbe) {
+        apply(reasonFor(now, m_probes));
+        return;
+    }
+    if (m_checking)
+        return;
+    m_checking = true;
+    // The answer is dropped when the monitor was stopped meanwhile (its token is gone).
+    std::weak_ptr<int> timer = m_timer;
+    m_probeQueue->async([this, now, timer] {
+        std::optional<QString> reason = reasonFor(now, m_probes);
+        m_mainQueue.async([this, timer, reason] {
+            if (timer.expired())
+                return;
+            m_checking = false;
+            apply(reason);
+        });
+    });
+}
+
+void SleepMonitor::apply(const std::optional<QString>& reason)
+{
     bool sleeping = reason.has_value();
     // While asleep a different reason is not reported: the first one stays shown.
     if (sleeping == m_isSleeping)

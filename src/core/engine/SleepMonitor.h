@@ -7,11 +7,13 @@
 
 class MainQueue;
 class Notifier;
+class SerialQueue;
 class SettingsStore;
 class SleepProbes;
 
 // Decides every 2 s whether the keyboard sounds should sleep because of a device the user chose
-// to care about, and reports only changes of state. Main thread only.
+// to care about, and reports only changes of state. Runs on the main thread; given a worker, the
+// probes (sound-server round trips) run there and their answer comes back on the main queue.
 class SleepMonitor
 {
 public:
@@ -21,7 +23,8 @@ public:
     static constexpr double kCheckInterval = 2.0;
     static inline const QString kNotificationIdentifier = QStringLiteral("sonvyl.sleep");
 
-    SleepMonitor(SettingsStore& settings, SleepProbes& probes, Notifier& notifier, MainQueue& mainQueue);
+    SleepMonitor(SettingsStore& settings, SleepProbes& probes, Notifier& notifier, MainQueue& mainQueue,
+                 SerialQueue* probeQueue = nullptr);
     ~SleepMonitor();
     SleepMonitor(const SleepMonitor&) = delete;
     SleepMonitor& operator=(const SleepMonitor&) = delete;
@@ -39,7 +42,13 @@ public:
     void postSleepNotification(bool sleeping, const std::optional<QString>& reason);
 
 private:
-    std::optional<QString> currentReason();
+    struct Triggers
+    {
+        bool enabled, microphone, camera, headphones, speakers;
+    };
+    Triggers triggers() const;
+    static std::optional<QString> reasonFor(const Triggers& triggers, SleepProbes& probes);
+    void apply(const std::optional<QString>& reason);
     void schedule(std::weak_ptr<int> timer);
 
     ChangeHandler m_onChange;
@@ -50,4 +59,7 @@ private:
     SleepProbes& m_probes;
     Notifier& m_notifier;
     MainQueue& m_mainQueue;
+    SerialQueue* m_probeQueue;
+    // A check still waiting for its probes: the next tick does not pile another one up.
+    bool m_checking = false;
 };

@@ -110,6 +110,7 @@ bool EvdevKeySource::start(KeySink& sink, bool mouseMonitoring)
         return false;
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
+    clearEnded();
     m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
     m_mouseApplied = mouseMonitoring;
 
@@ -197,9 +198,10 @@ void EvdevKeySource::openDiscoveredDevices()
         struct udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
         if (!device)
             continue;
-        if (isInputEventNode(device))
-            openNode(udev_device_get_devnode(device), propertyIs(device, "ID_INPUT_KEY"),
-                     propertyIs(device, "ID_INPUT_MOUSE") || propertyIs(device, "ID_INPUT_TOUCHPAD"));
+        if (isInputEventNode(device)) {
+            const Role role = roleOf([device](const char* name) { return propertyIs(device, name); });
+            openNode(udev_device_get_devnode(device), role.keyboard, role.mouse);
+        }
         udev_device_unref(device);
     }
     udev_enumerate_unref(enumerate);
@@ -236,6 +238,13 @@ void EvdevKeySource::openNode(const char* devnode, bool keyboard, bool mouse)
     m_devices.push_back(std::move(device));
 }
 
+EvdevKeySource::Role EvdevKeySource::roleOf(const std::function<bool(const char*)>& hasProperty)
+{
+    // ID_INPUT_KEY alone marks anything with a key: power buttons, lid switches, mice with side
+    // keys. Only what udev calls a keyboard is read as one.
+    return {hasProperty("ID_INPUT_KEYBOARD"), hasProperty("ID_INPUT_MOUSE") || hasProperty("ID_INPUT_TOUCHPAD")};
+}
+
 void EvdevKeySource::handleHotplug()
 {
     struct udev_device* device = udev_monitor_receive_device(m_monitor);
@@ -243,8 +252,8 @@ void EvdevKeySource::handleHotplug()
         return;
     const char* action = udev_device_get_action(device);
     if (action && std::strcmp(action, "add") == 0 && isInputEventNode(device)) {
-        openNode(udev_device_get_devnode(device), propertyIs(device, "ID_INPUT_KEY"),
-                 propertyIs(device, "ID_INPUT_MOUSE") || propertyIs(device, "ID_INPUT_TOUCHPAD"));
+        const Role role = roleOf([device](const char* name) { return propertyIs(device, name); });
+        openNode(udev_device_get_devnode(device), role.keyboard, role.mouse);
     } else if (action && std::strcmp(action, "remove") == 0) {
         const dev_t devnum = udev_device_get_devnum(device);
         for (size_t i = 0; i < m_devices.size(); ++i) {
@@ -293,7 +302,8 @@ void EvdevKeySource::run()
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            qCCritical(lcEvents, "evdev poll failed: %s", std::strerror(errno));
+            qCCritical(lcEvents, "evdev poll failed: %s — key capture ended", std::strerror(errno));
+            markEnded();
             return;
         }
         if (fds[0].revents) {

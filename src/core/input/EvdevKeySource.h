@@ -50,6 +50,14 @@ public:
     // Whether at least one keyboard node is readable by this process.
     static bool hasReadableKeyboard();
 
+    // How a node is read, from its udev properties.
+    struct Role
+    {
+        bool keyboard = false;
+        bool mouse = false;
+    };
+    static Role roleOf(const std::function<bool(const char* property)>& hasProperty);
+
 private:
     struct Device;
 

@@ -39,7 +39,8 @@ public:
     void stop();
     void setMouseMonitoring(bool on);
 
-    bool isRunning() const { return m_source != nullptr; }
+    // False once the source has ended on its own, though start() was the last call.
+    bool isRunning() const { return m_source != nullptr && !m_source->hasEnded(); }
     SerialQueue& queue() { return m_queue; }
 
     // The backends to try, best first. XInput2 only sees keys sent to X clients, so it is never

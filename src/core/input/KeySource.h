@@ -2,6 +2,7 @@
 
 #include "core/input/KeySink.h"
 
+#include <atomic>
 #include <string>
 
 enum class KeyBackend { xinput2, evdev };
@@ -21,4 +22,15 @@ public:
     virtual void setMouseMonitoring(bool on) = 0;
     // For the log: "XInput2 raw events", "evdev (2 devices)".
     virtual std::string description() const = 0;
+
+    // True once the source has stopped on its own (its connection lost, its poll failed): it
+    // delivers nothing more until it is started again.
+    bool hasEnded() const { return m_ended.load(std::memory_order_acquire); }
+
+protected:
+    void markEnded() { m_ended.store(true, std::memory_order_release); }
+    void clearEnded() { m_ended.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_ended{false};
 };

@@ -19,6 +19,8 @@ public:
     void key(int64_t keyCode, bool down);
     void mouse(MouseButton button, bool down);
     void sessionLeft();
+    // Stops on its own, as a source whose connection is lost.
+    void end() { markEnded(); }
 
     bool isRunning() const { return m_sink != nullptr; }
     bool mouseMonitoring() const { return m_mouseMonitoring; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <cstring>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -109,6 +110,7 @@ bool XInput2KeySource::start(KeySink& sink, bool mouseMonitoring)
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
     m_connectionLost = false;
+    clearEnded();
     m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
     select(mouseMonitoring);
     XSync(m_display, False);
@@ -189,11 +191,15 @@ void XInput2KeySource::run()
         }
         if (m_connectionLost) {
             qCCritical(lcEvents, "X connection lost — key capture ended");
+            markEnded();
             return;
         }
         pollfd fds[] = {{m_wakeFd, POLLIN, 0}, {connection, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
+            qCCritical(lcEvents, "X connection poll failed: %s — key capture ended", std::strerror(errno));
+            markEnded();
             return;
+        }
         if (fds[0].revents) {
             uint64_t count;
             [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof count);

@@ -438,10 +438,11 @@ double SettingsStore::averageWPM() const
 
 double SettingsStore::accuracy() const
 {
-    const qint64 total = m_productiveKeys + m_corrections;
-    if (total < 1)
+    // In double: two hand-edited counters near the 64-bit limit must not overflow their sum.
+    const double total = double(m_productiveKeys) + double(m_corrections);
+    if (!(total >= 1))
         return 1.0;
-    return double(m_productiveKeys) / double(total);
+    return double(m_productiveKeys) / total;
 }
 
 std::optional<SoundMix> SettingsStore::activeMix() const

@@ -1,8 +1,8 @@
 #include "core/model/SoundpackStore.h"
 
-#include "platform/Paths.h"
-
+#include "platform/KitFilePath.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,20 +81,20 @@ void SoundpackStore::reload()
 namespace {
 std::optional<QByteArray> readConfig(const fs::path& kitDirectory, QString* error)
 {
-    const fs::path file = kitDirectory / "config.json";
-    std::error_code ec;
-    // Only a regular file is read: a FIFO or device placed in a downloaded kit would block
-    // start-up on the main thread.
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) {
-        *error = QStringLiteral("no config.json");
+    // Only a regular file really inside the kit is read: a FIFO or device placed in a downloaded
+    // kit would block start-up on the main thread, a link could point anywhere.
+    std::string reason;
+    std::optional<std::string> file = KitFilePath::resolveInside(kitDirectory.string(), "config.json", &reason);
+    if (!file) {
+        if (reason == "no such file")
+            *error = QStringLiteral("no config.json");
+        else if (reason == "not a regular file")
+            *error = QStringLiteral("config.json is not a regular file");
+        else
+            *error = QStringLiteral("config.json lies outside the kit's folder");
         return std::nullopt;
     }
-    if (!fs::is_regular_file(status)) {
-        *error = QStringLiteral("config.json is not a regular file");
-        return std::nullopt;
-    }
-    QFile f(QFile::decodeName(file.c_str()));
+    QFile f(QFile::decodeName(file->c_str()));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read config.json: %1").arg(f.errorString());
         return std::nullopt;

@@ -7,8 +7,7 @@
 // The six pages of the settings window: the one vocabulary by which the rest of the
 // application asks for a page. Pure and usable on any thread; header-only so the shell's
 // panel can name a page without linking the settings window.
-enum class SettingsPage
-{
+enum class SettingsPage {
     sounds,
     mix,
     create,
@@ -55,6 +54,9 @@ inline constexpr std::optional<SettingsPage> fromRawValue(std::string_view text)
     return std::nullopt;
 }
 
-inline constexpr std::string_view rawValue(SettingsPage page) { return row(page).rawValue; }
+inline constexpr std::string_view rawValue(SettingsPage page)
+{
+    return row(page).rawValue;
+}
 
 } // namespace SettingsPages

@@ -2,8 +2,11 @@
 
 class AudioDeviceManager;
 class Clock;
+class DesktopServices;
 class GlobalShortcut;
+class LoginItem;
 class MainQueue;
+class NotificationPermission;
 class RandomSource;
 class UpdateChecker;
 class UserDefaults;
@@ -16,6 +19,9 @@ struct SettingsServices
     AudioDeviceManager* devices = nullptr;
     UpdateChecker* updater = nullptr;
     GlobalShortcut* shortcut = nullptr;
+    LoginItem* loginItem = nullptr;
+    DesktopServices* desktop = nullptr;
+    NotificationPermission* notificationPermission = nullptr;
     UserDefaults* defaults = nullptr;
     MainQueue* mainQueue = nullptr;
     Clock* clock = nullptr;

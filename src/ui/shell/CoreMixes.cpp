@@ -2,13 +2,13 @@
 
 #include "core/model/SettingsStore.h"
 
-MixListModel::MixListModel(SettingsStore& settings, QObject* parent) : QAbstractListModel(parent), m_settings(settings)
+CoreMixList::CoreMixList(SettingsStore& settings, QObject* parent) : QAbstractListModel(parent), m_settings(settings)
 {
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixListModel::reload);
+    connect(&settings, &SettingsStore::mixesChanged, this, &CoreMixList::reload);
     m_count = int(settings.mixes().size());
 }
 
-void MixListModel::reload()
+void CoreMixList::reload()
 {
     // A rename, an edit and a removal all arrive as one change of the list.
     const int before = m_count;
@@ -19,12 +19,12 @@ void MixListModel::reload()
         emit countChanged();
 }
 
-int MixListModel::rowCount(const QModelIndex& parent) const
+int CoreMixList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_count;
 }
 
-QVariant MixListModel::data(const QModelIndex& index, int role) const
+QVariant CoreMixList::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
@@ -40,7 +40,7 @@ QVariant MixListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> MixListModel::roleNames() const
+QHash<int, QByteArray> CoreMixList::roleNames() const
 {
     return {{IdRole, "mixId"}, {NameRole, "name"}};
 }

@@ -6,7 +6,7 @@
 class SettingsStore;
 
 // The stored mixes (id and name, in the store's order) as a list model.
-class MixListModel final : public QAbstractListModel
+class CoreMixList final : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ public:
         NameRole,
     };
 
-    explicit MixListModel(SettingsStore& settings, QObject* parent = nullptr);
+    explicit CoreMixList(SettingsStore& settings, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -42,14 +42,14 @@ class CoreMixes final : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the desktop shell over the settings store")
-    Q_PROPERTY(MixListModel* mixes READ mixes CONSTANT)
+    Q_PROPERTY(CoreMixList* mixes READ mixes CONSTANT)
     Q_PROPERTY(QString activeMixId READ activeMixId WRITE setActiveMixId NOTIFY activeMixIdChanged)
     Q_PROPERTY(QString activeMixName READ activeMixName NOTIFY activeMixNameChanged)
 
 public:
     explicit CoreMixes(SettingsStore& settings, QObject* parent = nullptr);
 
-    MixListModel* mixes() { return &m_mixes; }
+    CoreMixList* mixes() { return &m_mixes; }
     QString activeMixId() const;
     // "" turns the mix off.
     void setActiveMixId(const QString& id);
@@ -61,5 +61,5 @@ signals:
 
 private:
     SettingsStore& m_settings;
-    MixListModel m_mixes;
+    CoreMixList m_mixes;
 };

@@ -24,8 +24,7 @@ public:
                   AudioPlayer& audioPlayer, TypingMonitor& typing, QObject* parent = nullptr)
         : QObject(parent), m_settings(settings), m_packStore(packStore), m_soundEngine(soundEngine),
           m_audioPlayer(audioPlayer), m_typing(typing)
-    {
-    }
+    {}
 
     SettingsStore& settings() const { return m_settings; }
     SoundpackStore& packStore() const { return m_packStore; }

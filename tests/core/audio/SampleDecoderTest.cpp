@@ -76,6 +76,26 @@ TEST_F(SampleDecoderTest, BrokenAndOversizedFilesAreFailedLoads)
     }
 }
 
+TEST_F(SampleDecoderTest, SamplesAreCappedAtThirtySeconds)
+{
+    // Quiet 8 kHz files, small on disk: the cap is in seconds, whatever the rate.
+    struct Case
+    {
+        const char* name;
+        int frames;
+        bool loads;
+    } cases[] = {{"thirty.wav", 30 * 8000, true}, {"longer.wav", 30 * 8000 + 1, false}, {"minute.wav", 60 * 8000, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SoundFiles::write(path(c.name), 8000, 1, std::vector<float>(size_t(c.frames), 0.0f)));
+        auto result = SampleDecoder::decode(path(c.name));
+        EXPECT_EQ(bool(result.buffer), c.loads) << c.name;
+        if (!c.loads) {
+            EXPECT_EQ(result.failure, SampleDecoder::Failure::Load) << c.name;
+            EXPECT_EQ(result.error, "file is too long") << c.name;
+        }
+    }
+}
+
 // MP3 written by libsndfile's own encoder carries a LAME tag with the encoder delay.
 class Mp3Test : public SampleDecoderTest
 {

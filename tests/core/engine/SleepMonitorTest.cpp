@@ -8,8 +8,12 @@
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -221,4 +225,76 @@ TEST(SleepMonitorTest, EachTriggerAsksItsOwnDeviceQuestion)
         monitor.evaluate();
         EXPECT_FALSE(monitor.isSleeping());
     }
+}
+
+namespace {
+// A microphone probe that holds its worker until the test lets it answer.
+class HeldProbes final : public SleepProbes
+{
+public:
+    bool isMicrophoneInUse() override
+    {
+        askedOn = std::this_thread::get_id();
+        ++asked;
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return open; });
+        return true;
+    }
+    bool isCameraInUse() override { return false; }
+    bool defaultOutputIsBluetooth() override { return false; }
+    bool defaultOutputIsBuiltIn() override { return false; }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        released.notify_all();
+    }
+    std::atomic<int> asked{0};
+    std::thread::id askedOn;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+};
+} // namespace
+
+TEST(SleepMonitorWorker, ProbesRunOnTheWorkerAndTheMainQueueNeverWaitsForThem)
+{
+    FakeClock clock;
+    ManualMainQueue queue{&clock};
+    MemoryUserDefaults defaults;
+    NotificationCenter center;
+    SettingsStore settings{defaults, center, queue};
+    settings.setSleepEnabled(true);
+    settings.setSleepTriggerMicrophone(true);
+    HeldProbes probes;
+    RecordingNotifier notifier;
+    SerialQueue worker("test.probes", "test-probes");
+    SleepMonitor monitor{settings, probes, notifier, queue, &worker};
+    std::vector<Change> changes;
+    monitor.setOnChange([&](bool sleeping, const std::optional<QString>& reason) { changes.push_back({sleeping, reason}); });
+
+    monitor.start();
+    // The main queue keeps turning while the probe is stuck, and no second check piles up.
+    for (int i = 0; i < 5; ++i)
+        queue.advance(SleepMonitor::kCheckInterval);
+    while (probes.asked == 0)
+        std::this_thread::yield();
+    EXPECT_EQ(probes.asked, 1);
+    EXPECT_NE(probes.askedOn, std::this_thread::get_id());
+    EXPECT_TRUE(changes.empty());
+
+    probes.release();
+    worker.sync([] {});
+    queue.runPending();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes[0].sleeping);
+    EXPECT_TRUE(monitor.isSleeping());
+
+    // An answer that arrives after stop() is dropped.
+    queue.advance(SleepMonitor::kCheckInterval);
+    monitor.stop();
+    worker.sync([] {});
+    queue.runPending();
+    EXPECT_EQ(changes.size(), 1u);
+    worker.stop();
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
+#include <string>
 #include <linux/input.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -176,4 +178,25 @@ TEST_F(EvdevKeySourceTest, ADeviceThatGoesAwayReleasesItsKeys)
     ::close(writeFd);
     writeFd = -1;
     EXPECT_EQ(recorder.waitFor("k0-"), (Events{"k0+", "k0-"}));
+}
+
+TEST(EvdevKeySourceRoles, OnlyWhatUdevCallsAKeyboardIsReadAsOne)
+{
+    struct Case
+    {
+        const char* what;
+        std::set<std::string> properties;
+        bool keyboard, mouse;
+    } cases[] = {
+        {"keyboard", {"ID_INPUT", "ID_INPUT_KEY", "ID_INPUT_KEYBOARD"}, true, false},
+        {"power button", {"ID_INPUT", "ID_INPUT_KEY"}, false, false},
+        {"mouse with side keys", {"ID_INPUT", "ID_INPUT_KEY", "ID_INPUT_MOUSE"}, false, true},
+        {"touchpad", {"ID_INPUT", "ID_INPUT_TOUCHPAD"}, false, true},
+        {"keyboard with a trackpoint", {"ID_INPUT_KEYBOARD", "ID_INPUT_MOUSE"}, true, true},
+    };
+    for (const auto& c : cases) {
+        const auto role = EvdevKeySource::roleOf([&](const char* name) { return c.properties.count(name) > 0; });
+        EXPECT_EQ(role.keyboard, c.keyboard) << c.what;
+        EXPECT_EQ(role.mouse, c.mouse) << c.what;
+    }
 }

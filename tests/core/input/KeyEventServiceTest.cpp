@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -175,6 +176,8 @@ TEST(KeyEventServiceBackends, RefusedBackendFallsBackAndTheLogNamesIt)
     sources.refusing = {KeyBackend::xinput2};
     auto service = KeyEventService::create(sources.factory(), "x11");
     g_log.clear();
+    // The backend line is info, off unless turned on.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.morvane.sonvyl.events.info=true"));
     QtMessageHandler previous = qInstallMessageHandler(captureLog);
     service->start();
     EXPECT_EQ(sources.asked, (std::vector<KeyBackend>{KeyBackend::xinput2, KeyBackend::evdev}));
@@ -186,6 +189,7 @@ TEST(KeyEventServiceBackends, RefusedBackendFallsBackAndTheLogNamesIt)
     wayland->start();
     EXPECT_FALSE(wayland->isRunning());
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
     EXPECT_EQ(g_log, (std::vector<std::string>{
                          "app.morvane.sonvyl.events: XInput2 refused — falling back to evdev",

@@ -205,8 +205,10 @@ TEST_F(XvfbTest, TheServerGoingAwayEndsCaptureWithoutEndingTheProcess)
     ::kill(m_xvfb, SIGKILL);
     ::waitpid(m_xvfb, nullptr, 0);
     m_xvfb = -1;
-    // The capture thread notices and ends; stopping joins it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    service->stop();
+    // The capture thread notices and ends on its own, and the service says so.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (service->isRunning() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(service->isRunning());
+    service->stop();
 }

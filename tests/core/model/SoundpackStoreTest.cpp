@@ -126,15 +126,18 @@ TEST_F(SoundpackStoreTest, SkipsKitsThatCannotBeReadOrDecodedAndLoadsTheRest)
     QFile::remove(appRoot + "/no-config/config.json");
     writeFile(appRoot + "/plain-file", "not a folder");
     QDir().mkpath(appRoot + "/dir-config/config.json"); // config.json is a folder
+    writeFile(tmp.path() + "/elsewhere.json", kitJson("elsewhere"));
+    QDir().mkpath(appRoot + "/linked-config");
+    ASSERT_TRUE(QFile::link(tmp.path() + "/elsewhere.json", appRoot + "/linked-config/config.json"));
 
     LogCapture log;
     store.reload();
     EXPECT_EQ(idsOf(store.packs()->all()), std::vector<std::string>{"good"});
 
     const auto lines = log.lines();
-    ASSERT_EQ(lines.size(), std::size(bad) + 3);
+    ASSERT_EQ(lines.size(), std::size(bad) + 4);
     for (const char* folder : {"truncated", "not-json", "wrong-shape", "no-license", "wrong-types", "no-config",
-                               "plain-file", "dir-config"}) {
+                               "plain-file", "dir-config", "linked-config"}) {
         const std::string prefix = std::string("skipping pack at ") + folder + ": ";
         bool found = false;
         for (const auto& line : lines)

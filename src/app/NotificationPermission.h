@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <functional>
+
+// Whether the desktop will show Sonvyl's notices. Freedesktop notifications ask for no
+// permission: it counts as granted when the notification service answers on the session bus.
+class NotificationPermission
+{
+public:
+    using Answer = std::function<void(bool granted)>;
+    virtual ~NotificationPermission() = default;
+    // Never blocks; the answer (when one is wanted) comes on the main thread, at once when there
+    // is no bus to ask.
+    virtual void request(Answer answer = {}) = 0;
+};
+
+// Asks org.freedesktop.Notifications for its server information, without waiting for it.
+class DBusNotificationPermission final : public QObject, public NotificationPermission
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCallTimeoutMs = 3000;
+
+    explicit DBusNotificationPermission(QObject* parent = nullptr);
+    explicit DBusNotificationPermission(const QDBusConnection& bus, QObject* parent = nullptr);
+    void request(Answer answer = {}) override;
+
+private:
+    QDBusConnection m_bus;
+};
+
+// For tests: counts the requests and answers at once with `granted`.
+class RecordingNotificationPermission final : public NotificationPermission
+{
+public:
+    void request(Answer answer = {}) override
+    {
+        ++requests;
+        if (answer)
+            answer(granted);
+    }
+
+    int requests = 0;
+    bool granted = true;
+};

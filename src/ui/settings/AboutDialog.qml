@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Sonvyl.Shell
+
+// "About Sonvyl": the name and the version of this build.
+Dialog {
+    id: dialog
+
+    required property var menu
+
+    title: "About Sonvyl"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    standardButtons: Dialog.Ok
+    onClosed: if (dialog.menu) dialog.menu.aboutShown = false
+
+    Connections {
+        target: dialog.menu
+        function onAboutShownChanged() {
+            if (dialog.menu.aboutShown)
+                dialog.open()
+            else
+                dialog.close()
+        }
+    }
+
+    Column {
+        spacing: 8
+        AppMark {
+            size: 48
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        Text {
+            text: "Sonvyl"
+            font.family: Fonts.rounded
+            font.pixelSize: 18
+            font.bold: true
+            color: Theme.text
+            anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            text: "Version " + (dialog.menu ? dialog.menu.version : "")
+            textFormat: Text.PlainText
+            font.family: Fonts.sans
+            font.pixelSize: 12
+            color: Theme.text
+            opacity: Theme.secondaryOpacity
+            anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#include "ui/settings/NotificationsPageModel.h"
+
+#include "app/NotificationPermission.h"
+#include "core/model/SettingsStore.h"
+#include "ui/settings/SettingsServices.h"
+#include "ui/studio/StudioContext.h"
+
+NotificationsPageModel::NotificationsPageModel(StudioContext& context, const SettingsServices& services,
+                                               QObject* parent)
+    : NotificationsPageModel(context.settings(), services.notificationPermission, parent)
+{}
+
+NotificationsPageModel::NotificationsPageModel(SettingsStore& settings, NotificationPermission* permission,
+                                               QObject* parent)
+    : QObject(parent), m_settings(settings), m_permission(permission)
+{
+    // Only later changes ask: a page shown with the switch already on asks nothing.
+    connect(&m_settings, &SettingsStore::notificationsEnabledChanged, this,
+            &NotificationsPageModel::requestNotificationPermission);
+}
+
+void NotificationsPageModel::requestNotificationPermission()
+{
+    if (m_settings.notificationsEnabled() && m_permission)
+        m_permission->request();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class NotificationPermission;
+class SettingsStore;
+class StudioContext;
+struct SettingsServices;
+
+// The notifications section: one switch bound to the store. Turning it on asks for the
+// permission to show notices; the answer changes nothing here.
+class NotificationsPageModel final : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("core/model/SettingsStore.h")
+    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+
+public:
+    NotificationsPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    NotificationsPageModel(SettingsStore& settings, NotificationPermission* permission, QObject* parent = nullptr);
+
+    SettingsStore* settings() const { return &m_settings; }
+
+private:
+    void requestNotificationPermission();
+
+    SettingsStore& m_settings;
+    NotificationPermission* m_permission;
+};

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Sonvyl.Shell
+
+// The settings window: the page content of SettingsRoot under the "Sonvyl" and "Edit" menus.
+ApplicationWindow {
+    id: window
+
+    required property var rootModel
+    required property var menu
+
+    readonly property int contentWidth: 820
+    readonly property int contentHeight: 680
+
+    width: contentWidth
+    height: contentHeight + (menuBar ? menuBar.height : 0)
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+    title: "Sonvyl"
+    color: Theme.background
+
+    // Controls drawn by the style (scroll bars, menus, dialogs) take the theme's light or dark look.
+    palette {
+        window: Theme.background
+        windowText: Theme.text
+        base: Theme.background
+        text: Theme.text
+        button: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.08))
+        buttonText: Theme.text
+        highlight: Theme.accent
+        highlightedText: Theme.background
+        light: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12))
+        mid: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3))
+        dark: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.45))
+    }
+
+    // Closing only hides: the window, its page and its scroll position are kept for the next open.
+    onClosing: close => {
+        close.accepted = false
+        window.hide()
+    }
+
+    menuBar: MainMenuBar {
+        menu: window.menu
+        visible: window.menu !== null
+    }
+
+    SettingsRoot {
+        anchors.fill: parent
+        model: window.rootModel
+    }
+
+    AboutDialog {
+        menu: window.menu
+    }
+}

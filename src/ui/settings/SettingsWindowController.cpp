@@ -1,0 +1,68 @@
+#include "ui/settings/SettingsWindowController.h"
+
+#include "platform/Log.h"
+#include "ui/settings/MainMenuModel.h"
+#include "ui/settings/SettingsRootModel.h"
+#include "ui/shell/UiEngine.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QScreen>
+
+SettingsWindowController::SettingsWindowController(StudioContext& context, const SettingsServices& services,
+                                                   MainMenuModel* menu, QObject* parent)
+    : QObject(parent), m_model(std::make_unique<SettingsRootModel>(context, services))
+{
+    QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsWindow.qml")));
+    // Qt 6.4 crashes creating from a component that failed to load.
+    QObject* object =
+        !component.isReady()
+            ? nullptr
+            : component.createWithInitialProperties(
+                  {{QStringLiteral("rootModel"), QVariant::fromValue(static_cast<QObject*>(m_model.get()))},
+                   {QStringLiteral("menu"), QVariant::fromValue(static_cast<QObject*>(menu))}});
+    m_window.reset(qobject_cast<QQuickWindow*>(object));
+    if (!m_window) {
+        delete object;
+        qCCritical(lcApp, "the settings window did not load: %s", qPrintable(component.errorString()));
+        return;
+    }
+    m_window->setObjectName(QString::fromLatin1(kThemedWindowIdentifier));
+    m_window->setTitle(QStringLiteral("Sonvyl"));
+    // Not resizable; it can be minimised.
+    m_window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+}
+
+SettingsWindowController::~SettingsWindowController()
+{
+    m_window.reset();
+}
+
+void SettingsWindowController::show()
+{
+    if (!m_window)
+        return;
+    if (!m_shown) {
+        m_shown = true;
+        m_model->restorePage();
+        // Window managers that place windows themselves may ignore this.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), m_window->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->setPosition(frame.topLeft());
+        }
+    }
+    if (m_window->windowState() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void SettingsWindowController::hide()
+{
+    if (m_window)
+        m_window->hide();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/settings/SettingsServices.h"
+
+#include <QObject>
+#include <memory>
+
+class MainMenuModel;
+class QQuickWindow;
+class SettingsRootModel;
+class StudioContext;
+
+// The settings window: fixed 820 x 680, native decorations, made once and hidden on close, so
+// its page and scroll position survive until the next showing.
+class SettingsWindowController final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 820;
+    static constexpr int kHeight = 680;
+    static inline const char* const kThemedWindowIdentifier = "sonvyl.themedWindow";
+
+    // `menu` may be null (no menu bar); it outlives the controller.
+    SettingsWindowController(StudioContext& context, const SettingsServices& services, MainMenuModel* menu,
+                             QObject* parent = nullptr);
+    ~SettingsWindowController() override;
+
+    // Shows the window, raises it and gives it the keyboard. The first showing restores the page.
+    void show();
+    void hide();
+
+    QQuickWindow* window() const { return m_window.get(); }
+    SettingsRootModel& model() const { return *m_model; }
+
+private:
+    std::unique_ptr<SettingsRootModel> m_model;
+    std::unique_ptr<QQuickWindow> m_window;
+    bool m_shown = false;
+};

@@ -1,0 +1,69 @@
+#include "ui/settings/SleepPageModel.h"
+
+#include "core/model/SettingsStore.h"
+#include "ui/studio/StudioContext.h"
+
+const std::array<SleepTriggerList::Trigger, 4> SleepTriggerList::kTriggers{{
+    {"mic", "The microphone is live", &SettingsStore::sleepTriggerMicrophone, &SettingsStore::setSleepTriggerMicrophone,
+     &SettingsStore::sleepTriggerMicrophoneChanged},
+    {"video", "The camera is on", &SettingsStore::sleepTriggerCamera, &SettingsStore::setSleepTriggerCamera,
+     &SettingsStore::sleepTriggerCameraChanged},
+    {"headphones", "Headphones are connected", &SettingsStore::sleepTriggerHeadphones,
+     &SettingsStore::setSleepTriggerHeadphones, &SettingsStore::sleepTriggerHeadphonesChanged},
+    {"speaker.wave.1", "Playing through built-in speakers", &SettingsStore::sleepTriggerSpeakers,
+     &SettingsStore::setSleepTriggerSpeakers, &SettingsStore::sleepTriggerSpeakersChanged},
+}};
+
+SleepTriggerList::SleepTriggerList(SettingsStore& settings, QObject* parent)
+    : QAbstractListModel(parent), m_settings(settings)
+{
+    for (size_t i = 0; i < kTriggers.size(); ++i) {
+        connect(&m_settings, kTriggers[i].changed, this, [this, i] {
+            const QModelIndex at = index(int(i));
+            emit dataChanged(at, at, {CheckedRole});
+        });
+    }
+}
+
+int SleepTriggerList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(kTriggers.size());
+}
+
+QVariant SleepTriggerList::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Trigger& trigger = kTriggers[size_t(index.row())];
+    switch (role) {
+    case SymbolRole:
+        return QString::fromLatin1(trigger.symbol);
+    case Qt::DisplayRole:
+    case TitleRole:
+        return QString::fromUtf8(trigger.title);
+    case CheckedRole:
+        return (m_settings.*trigger.get)();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SleepTriggerList::roleNames() const
+{
+    return {{SymbolRole, "symbol"}, {TitleRole, "title"}, {CheckedRole, "checked"}};
+}
+
+void SleepTriggerList::setChecked(int row, bool checked)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    (m_settings.*kTriggers[size_t(row)].set)(checked);
+}
+
+SleepPageModel::SleepPageModel(StudioContext& context, const SettingsServices&, QObject* parent)
+    : SleepPageModel(context.settings(), parent)
+{}
+
+SleepPageModel::SleepPageModel(SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_triggers(new SleepTriggerList(settings, this))
+{}

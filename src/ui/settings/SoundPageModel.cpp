@@ -1,0 +1,229 @@
+#include "ui/settings/SoundPageModel.h"
+
+#include "core/engine/SoundEngine.h"
+#include "core/model/KitCatalog.h"
+#include "core/model/MouseSoundOption.h"
+#include "core/model/SettingsStore.h"
+#include "core/model/SoundpackStore.h"
+#include "ui/studio/StudioContext.h"
+
+#include <QVariantMap>
+
+namespace {
+using Entry = PickerListModel::Entry;
+
+const QString kStar = QStringLiteral("  \u2605");
+
+QString synthLabel(MouseProfile profile)
+{
+    switch (profile) {
+    case MouseProfile::soft:
+        return QStringLiteral("Soft click");
+    case MouseProfile::crisp:
+        return QStringLiteral("Crisp click");
+    case MouseProfile::deep:
+        return QStringLiteral("Deep click");
+    case MouseProfile::tick:
+        return QStringLiteral("Light tick");
+    }
+    return {};
+}
+
+QString synthSubtitle(MouseProfile profile)
+{
+    switch (profile) {
+    case MouseProfile::soft:
+        return QStringLiteral("Rounded and quiet");
+    case MouseProfile::crisp:
+        return QStringLiteral("Sharp and bright");
+    case MouseProfile::deep:
+        return QStringLiteral("Low and hollow");
+    case MouseProfile::tick:
+        return QStringLiteral("Barely there");
+    }
+    return {};
+}
+
+QString kitLabel(const Soundpack& kit)
+{
+    const auto& entries = KitCatalog::entries();
+    const auto entry = entries.find(kit.id());
+    const bool featured = entry != entries.end() && entry->second.featured;
+    return featured ? kit.config.metadata.name + kStar : kit.config.metadata.name;
+}
+} // namespace
+
+SoundPageModel::SoundPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
+    : QObject(parent), m_context(context), m_devices(services.devices), m_outputEntries(this), m_kitEntries(this),
+      m_clickSoundEntries(this)
+{
+    SettingsStore& settings = context.settings();
+    // The engine writes the selected id whenever the current kit changes: that is the cue.
+    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
+    connect(&settings, &SettingsStore::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
+    connect(&settings, &SettingsStore::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
+    connect(&context.packStore(), &SoundpackStore::packsChanged, this, [this] {
+        rebuildKits();
+        rebuildClickSounds();
+    });
+    m_outputEntries.setEntries({{QStringLiteral("System output"), QString(), QString()}});
+    rebuildKits();
+    rebuildClickSounds();
+}
+
+SettingsStore* SoundPageModel::settingsObject() const
+{
+    return &m_context.settings();
+}
+
+void SoundPageModel::loadOutputDevices()
+{
+    std::vector<Entry> entries{{QStringLiteral("System output"), QString(), QString()}};
+    if (m_devices) {
+        for (const AudioDeviceManager::Device& device : m_devices->outputDevices())
+            entries.push_back({QString::fromStdString(device.name), QString::fromStdString(device.uid), QString()});
+    }
+    m_outputEntries.setEntries(std::move(entries));
+    emit outputChanged();
+}
+
+int SoundPageModel::outputIndex() const
+{
+    // No stored device is row 0; a stored device the list lacks marks nothing.
+    return m_outputEntries.indexOfValue(m_context.settings().outputDeviceUID());
+}
+
+QString SoundPageModel::outputText() const
+{
+    // A stored device that has gone plays through the system output, so that is what it says.
+    const int row = outputIndex();
+    return m_outputEntries.labelAt(row < 0 ? 0 : row);
+}
+
+void SoundPageModel::chooseOutput(int row)
+{
+    if (row < 0 || row >= m_outputEntries.rowCount())
+        return;
+    m_context.settings().setOutputDeviceUID(m_outputEntries.valueAt(row));
+}
+
+void SoundPageModel::rebuildKits()
+{
+    const std::vector<SoundpackPtr> keyboard = m_context.packStore().keyboardPacks();
+    std::vector<Entry> entries;
+    for (const KitCatalog::Group& group : KitCatalog::grouped(keyboard)) {
+        const QString section = KitCatalog::title(group.first);
+        for (const SoundpackPtr& kit : group.second)
+            entries.push_back({kitLabel(*kit), QString::fromStdString(kit->id()), section});
+    }
+    for (const SoundpackPtr& kit : KitCatalog::uncategorised(keyboard))
+        entries.push_back({kit->config.metadata.name, QString::fromStdString(kit->id()), QStringLiteral("Yours")});
+    m_kitEntries.setEntries(std::move(entries));
+    refreshCurrentKit();
+}
+
+void SoundPageModel::refreshCurrentKit()
+{
+    const SoundpackPtr kit = m_context.soundEngine().currentPack();
+    const QString id = kit ? QString::fromStdString(kit->id()) : QString();
+    const QString blurb = kit ? KitCatalog::packBlurb(*kit).value_or(QString()) : QString();
+    // The marked row moves with the entries too, so announce after every rebuild.
+    m_currentKitId = id;
+    m_kitBlurb = blurb;
+    emit kitChanged();
+}
+
+void SoundPageModel::selectKit(const QString& id)
+{
+    SoundpackPtr kit = m_context.packStore().resolvePack(id.toStdString());
+    if (!kit)
+        return;
+    m_context.soundEngine().setPack(std::move(kit));
+    // Choosing the kit that already is current writes no setting, so do not wait for one.
+    refreshCurrentKit();
+    if (!m_context.settings().switchPreviewDisabled())
+        m_context.soundEngine().playPackDemo();
+}
+
+void SoundPageModel::selectKitAt(int row)
+{
+    if (row >= 0 && row < m_kitEntries.rowCount())
+        selectKit(m_kitEntries.valueAt(row));
+}
+
+void SoundPageModel::rebuildClickSounds()
+{
+    std::vector<Entry> entries;
+    const QString synthesized = QStringLiteral("Synthesized");
+    for (const MouseSoundOption& option : MouseSoundOption::synthOptions())
+        entries.push_back({synthLabel(option.profile()), QString::fromStdString(option.id()), synthesized});
+    for (const SoundpackPtr& kit : m_context.packStore().mousePacks())
+        entries.push_back({kit->config.metadata.name, QString::fromStdString(kit->id()), QStringLiteral("Recorded")});
+    entries.push_back({QStringLiteral("Same as switch kit"),
+                       QString::fromStdString(MouseSoundOption::matchKeyboard().id()),
+                       QStringLiteral("Match my typing")});
+    m_clickSoundEntries.setEntries(std::move(entries));
+    emit clickSoundChanged();
+}
+
+int SoundPageModel::clickSoundIndex() const
+{
+    return m_clickSoundEntries.indexOfValue(m_context.settings().mouseSoundId());
+}
+
+QString SoundPageModel::mouseSoundSubtitle() const
+{
+    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
+    switch (option.kind()) {
+    case MouseSoundOption::Kind::synth:
+        return synthSubtitle(option.profile());
+    case MouseSoundOption::Kind::kit:
+        // The catalogue's blurb only: a mouse kit's own blurb is not shown here.
+        return KitCatalog::blurb(option.kitId()).value_or(QString());
+    case MouseSoundOption::Kind::matchKeyboard:
+        return QStringLiteral("Clicks borrow the voice of your switch kit");
+    }
+    return {};
+}
+
+void SoundPageModel::chooseClickSound(int row)
+{
+    if (row >= 0 && row < m_clickSoundEntries.rowCount())
+        m_context.settings().setMouseSoundId(m_clickSoundEntries.valueAt(row));
+}
+
+void SoundPageModel::previewMouseSound()
+{
+    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
+    m_context.soundEngine().playMouse(MouseButton::left, true, option);
+}
+
+void SoundPageModel::previewDing()
+{
+    m_context.soundEngine().playDing();
+}
+
+QVariantList SoundPageModel::voicingRows() const
+{
+    struct Row
+    {
+        const char* title;
+        const char* subtitle;
+        const char* setting;
+    };
+    static constexpr Row kRows[] = {
+        {"Keys in place", "Left keys sound left, right keys sound right", "stereoPanning"},
+        {"Spatial audio", "A little air around each keystroke", "spatialAudio"},
+        {"Humanize", "No two presses sound identical", "pitchVariation"},
+        {"Debounce", "Skip sounds that land within 10 ms", "ignoreRapidKeys"},
+        {"Modifier key sounds", "", "modifierSoundsEnabled"},
+        {"Key release sounds", "The quieter half of a keypress, on the way back up", "keyUpSoundsEnabled"},
+    };
+    QVariantList rows;
+    for (const Row& row : kRows) {
+        rows.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(row.title)},
+                                {QStringLiteral("subtitle"), QString::fromUtf8(row.subtitle)},
+                                {QStringLiteral("setting"), QString::fromUtf8(row.setting)}});
+    }
+    return rows;
+}

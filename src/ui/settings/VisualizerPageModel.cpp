@@ -1,0 +1,61 @@
+#include "ui/settings/VisualizerPageModel.h"
+
+#include "core/model/SettingsStore.h"
+#include "ui/settings/PickerListModel.h"
+#include "ui/studio/StudioContext.h"
+
+#include <QVariantMap>
+
+VisualizerPageModel::VisualizerPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
+    : VisualizerPageModel(context.settings(), parent)
+{
+    (void)services;
+}
+
+VisualizerPageModel::VisualizerPageModel(SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_sizes(new PickerListModel(this)), m_positions(new PickerListModel(this))
+{
+    m_sizes->setEntries({{"Small", "small", {}}, {"Medium", "medium", {}}, {"Large", "large", {}}});
+    m_positions->setEntries({{"Bottom left", "bottomLeft", {}},
+                             {"Bottom center", "bottomCenter", {}},
+                             {"Bottom right", "bottomRight", {}},
+                             {"Top right", "topRight", {}}});
+    connect(&settings, &SettingsStore::visualizerSizeChanged, this, &VisualizerPageModel::sizeIndexChanged);
+    connect(&settings, &SettingsStore::visualizerPositionChanged, this, &VisualizerPageModel::positionIndexChanged);
+    connect(&settings, &SettingsStore::visualizerEnabledChanged, this, &VisualizerPageModel::showsHintChanged);
+}
+
+int VisualizerPageModel::sizeIndex() const
+{
+    return m_sizes->indexOfValue(m_settings.visualizerSize());
+}
+
+int VisualizerPageModel::positionIndex() const
+{
+    return m_positions->indexOfValue(m_settings.visualizerPosition());
+}
+
+bool VisualizerPageModel::showsHint() const
+{
+    return m_settings.visualizerEnabled();
+}
+
+QVariantList VisualizerPageModel::previewChips() const
+{
+    auto chip = [](const QString& label, bool isShortcut) {
+        return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("isShortcut"), isShortcut}};
+    };
+    return {chip(QStringLiteral("H"), false), chip(QStringLiteral("I"), false), chip(QStringLiteral("⌘⇧K"), true)};
+}
+
+void VisualizerPageModel::chooseSize(int row)
+{
+    if (row >= 0 && row < m_sizes->rowCount())
+        m_settings.setVisualizerSize(m_sizes->valueAt(row));
+}
+
+void VisualizerPageModel::choosePosition(int row)
+{
+    if (row >= 0 && row < m_positions->rowCount())
+        m_settings.setVisualizerPosition(m_positions->valueAt(row));
+}

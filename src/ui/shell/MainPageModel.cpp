@@ -1,0 +1,137 @@
+#include "ui/shell/MainPageModel.h"
+
+#include "core/engine/SoundEngine.h"
+#include "core/model/SettingsStore.h"
+#include "ui/shell/MenuPanelModel.h"
+#include "ui/shell/ShortcutText.h"
+
+#include <algorithm>
+#include <cmath>
+
+MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuPanelModel& panel,
+                             std::function<bool()> isTrusted, std::function<void()> quit, QObject* parent)
+    : QObject(parent), m_settings(settings), m_engine(engine), m_panel(panel), m_isTrusted(std::move(isTrusted)),
+      m_quit(std::move(quit))
+{
+    connect(&panel, &MenuPanelModel::sleepReasonChanged, this, &MainPageModel::statusChanged);
+    connect(&settings, &SettingsStore::isEnabledChanged, this, [this] {
+        emit soundOnChanged();
+        emit statusChanged();
+    });
+    connect(&settings, &SettingsStore::volumeChanged, this, &MainPageModel::volumeChanged);
+    // A kit switch through the engine also writes the selected kit, which is what redraws.
+    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &MainPageModel::readKit);
+    connect(&settings, &SettingsStore::mixesChanged, this, &MainPageModel::mixNameChanged);
+    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MainPageModel::mixNameChanged);
+    refresh();
+}
+
+QString MainPageModel::statusLine(const std::optional<QString>& sleepReason, bool enabled)
+{
+    if (sleepReason)
+        return QStringLiteral("Sleeping · ") + *sleepReason;
+    return (enabled ? QStringLiteral("Sounds on · ") : QStringLiteral("Sounds off · ")) + toggleShortcutText();
+}
+
+QString MainPageModel::speakerSymbolFor(float volume)
+{
+    return volume < 0.01f ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill");
+}
+
+QString MainPageModel::percentTextFor(float volume)
+{
+    // In float, as the setting is: 0.005 shows 1 %, where a double product would give 0 %.
+    const float percent = volume * 100.0f;
+    const long long rounded = std::isfinite(percent) ? static_cast<long long>(std::round(percent)) : 0;
+    return QString::asprintf("%lld%%", rounded);
+}
+
+QString MainPageModel::statusText() const
+{
+    return statusLine(m_panel.sleepReason(), m_settings.isEnabled());
+}
+
+bool MainPageModel::statusSleeping() const
+{
+    return m_panel.sleeping();
+}
+
+bool MainPageModel::soundOn() const
+{
+    return m_settings.isEnabled();
+}
+
+void MainPageModel::setSoundOn(bool on)
+{
+    if (on != m_settings.isEnabled())
+        m_settings.setIsEnabled(on);
+}
+
+float MainPageModel::volume() const
+{
+    return m_settings.volume();
+}
+
+void MainPageModel::setVolume(float volume)
+{
+    if (!std::isfinite(volume))
+        return;
+    m_settings.setVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
+QString MainPageModel::mixName() const
+{
+    std::optional<SoundMix> mix = m_settings.activeMix();
+    return mix ? QString::fromStdString(mix->name) : QStringLiteral("Off");
+}
+
+void MainPageModel::refresh()
+{
+    const bool banner = m_isTrusted ? !m_isTrusted() : false;
+    if (banner != m_bannerShown) {
+        m_bannerShown = banner;
+        emit showsPermissionBannerChanged();
+    }
+    readKit();
+}
+
+void MainPageModel::readKit()
+{
+    SoundpackPtr kit = m_engine ? m_engine->currentPack() : nullptr;
+    QString name = kit ? kit->config.metadata.name : QStringLiteral("None");
+    if (name != m_kitName) {
+        m_kitName = name;
+        emit kitNameChanged();
+    }
+}
+
+void MainPageModel::showKits()
+{
+    m_panel.setPage(MenuPanelModel::Page::kits);
+}
+
+void MainPageModel::showMixes()
+{
+    m_panel.setPage(MenuPanelModel::Page::mixes);
+}
+
+void MainPageModel::designSwitch()
+{
+    m_panel.openPage(SettingsPage::create);
+}
+
+void MainPageModel::openSettings()
+{
+    m_panel.openSettings();
+}
+
+void MainPageModel::requestPermission()
+{
+    m_panel.requestPermission();
+}
+
+void MainPageModel::quit()
+{
+    if (m_quit)
+        m_quit();
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+// A section's title over its card: capitals, small, bold and faint.
+Text {
+    property string title
+
+    text: title.toUpperCase()
+    leftPadding: 4
+    topPadding: 2
+    font.family: Fonts.rounded
+    font.pixelSize: 9
+    font.weight: Font.Bold
+    color: Theme.tint(Theme.text, Theme.dimOpacity)
+    textFormat: Text.PlainText
+    Accessible.role: Accessible.Heading
+    Accessible.name: title
+}

@@ -1,0 +1,155 @@
+#include "ui/shell/QuickOverlay.h"
+
+#include "ui/shell/UiEngine.h"
+#include "ui/shell/VisualizerModel.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <X11/Xlib.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcOverlay, "app.morvane.sonvyl.shell")
+}
+
+QuickOverlayPlatform::QuickOverlayPlatform(QObject* parent) : OverlayPlatform(parent)
+{
+    auto* app = qGuiApp;
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &OverlayPlatform::screensChanged);
+    connect(app, &QGuiApplication::screenRemoved, this, &OverlayPlatform::screensChanged);
+    connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        watch(screen);
+        emit screensChanged();
+    });
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+}
+
+void QuickOverlayPlatform::watch(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &OverlayPlatform::screensChanged);
+    connect(screen, &QScreen::availableGeometryChanged, this, &OverlayPlatform::screensChanged);
+}
+
+std::optional<QRect> QuickOverlayPlatform::primaryArea() const
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return std::nullopt;
+}
+
+std::unique_ptr<OverlaySurface> QuickOverlayPlatform::makeSurface(VisualizerModel& model)
+{
+    return std::make_unique<QuickOverlaySurface>(model);
+}
+
+QRect OverlayGeometry::windowRect(const QRect& area, const QRectF& row, bool composited)
+{
+    if (composited)
+        return area;
+    QRect band = row.toAlignedRect().translated(area.topLeft());
+    band.adjust(-kBandMargin, -kBandMargin, kBandMargin, kBandMargin);
+    band = band.intersected(area);
+    // X11 has no empty window; the caller hides the window while there is no row.
+    return band.isEmpty() ? QRect(area.topLeft(), QSize(1, 1)) : band;
+}
+
+bool compositorRunning()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return true;
+    QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    Atom atom = XInternAtom(display, name.constData(), False);
+    return atom != None && XGetSelectionOwner(display, atom) != None;
+}
+
+QuickOverlaySurface::QuickOverlaySurface(VisualizerModel& model) : m_model(model)
+{
+    QQmlEngine& engine = UiEngine::shared();
+    m_window = new QQuickWindow;
+    m_window->setObjectName(QStringLiteral("sonvyl.overlay"));
+    m_window->setTitle(QStringLiteral("Sonvyl overlay"));
+    // Unmanaged (override-redirect): on every workspace, never focused, no taskbar entry; an
+    // empty input shape lets every click through to the window below.
+    m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+                       Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint);
+    QSurfaceFormat format = m_window->format();
+    format.setAlphaBufferSize(8);
+    m_window->setFormat(format);
+    m_window->setColor(Qt::transparent);
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Sonvyl/Shell/VisualizerHUD.qml")));
+    QObject* object = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+    m_hud = qobject_cast<QQuickItem*>(object);
+    if (!m_hud) {
+        qCWarning(lcOverlay, "overlay view failed: %s", qPrintable(component.errorString()));
+        delete object;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(m_hud, QQmlEngine::CppOwnership);
+    m_hud->setParentItem(m_window->contentItem());
+    QQmlProperty(m_hud, QStringLiteral("rowRect")).connectNotifySignal(this, SLOT(layout()));
+    connect(&model, &VisualizerModel::countChanged, this, &QuickOverlaySurface::chipsChanged);
+}
+
+QuickOverlaySurface::~QuickOverlaySurface()
+{
+    delete m_hud;
+    if (m_window)
+        m_window->hide();
+    delete m_window;
+}
+
+void QuickOverlaySurface::present(const QRect& area)
+{
+    m_area = area;
+    m_composited = compositorRunning();
+    if (m_hud)
+        m_hud->setSize(area.size());
+    layout();
+    if (m_window->isVisible())
+        m_window->raise();
+}
+
+void QuickOverlaySurface::chipsChanged()
+{
+    bool hasChips = m_model.rowCount() > 0;
+    if (hasChips && !m_hadChips) {
+        // A compositor may have come or gone since the last keycap.
+        m_composited = compositorRunning();
+        layout();
+        if (m_window->isVisible())
+            m_window->raise();
+    }
+    m_hadChips = hasChips;
+    if (!hasChips && !m_composited)
+        layout();
+}
+
+void QuickOverlaySurface::layout()
+{
+    if (!m_window || m_area.isEmpty())
+        return;
+    QRectF row = m_hud ? m_hud->property("rowRect").toRectF() : QRectF();
+    bool show = m_composited || (m_model.rowCount() > 0 && !row.isEmpty());
+    if (!show) {
+        m_window->hide();
+        return;
+    }
+    QRect rect = OverlayGeometry::windowRect(m_area, row, m_composited);
+    if (m_window->geometry() != rect)
+        m_window->setGeometry(rect);
+    if (m_hud)
+        m_hud->setPosition(QPointF(m_area.topLeft() - rect.topLeft()));
+    if (!m_window->isVisible()) {
+        m_window->show();
+        m_window->raise();
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Sonvyl.Shell
+
+// The switch designer: shape a click, preview it, name it and save it as a kit.
+ColumnLayout {
+    id: root
+
+    required property var model
+    property color accent: Theme.accent
+
+    spacing: 18
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 3
+        Text {
+            text: "Design your own switch"
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Fonts.rounded
+            font.pixelSize: 17
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            text: "Shape a keystroke, preview it, save it as a pack."
+            textFormat: Text.PlainText
+            color: Theme.text
+            opacity: Theme.secondaryOpacity
+            font.family: Fonts.sans
+            font.pixelSize: Fonts.caption
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: 20
+        columnSpacing: 8
+
+        Repeater {
+            model: root.model.knobs
+
+            BoundKnob {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 10
+                Layout.alignment: Qt.AlignHCenter
+                target: root.model
+                spec: modelData
+                accent: root.accent
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        Text {
+            text: "Clicky resonance"
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Fonts.rounded
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        BoundToggle {
+            target: root.model
+            key: "clicky"
+            accent: root.accent
+            Accessible.name: "Clicky resonance"
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        QuietButton {
+            text: "Preview"
+            accent: root.accent
+            onClicked: root.model.preview()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        T.TextField {
+            id: nameField
+            objectName: "packNameField"
+            Layout.preferredWidth: 150
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 7
+            bottomPadding: 7
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            text: root.model.name
+            placeholderText: "Pack name"
+            placeholderTextColor: Theme.tint(Theme.text, Theme.dimOpacity)
+            color: Theme.text
+            selectionColor: Theme.tint(root.accent, 0.4)
+            selectedTextColor: Theme.text
+            font.family: Fonts.sans
+            font.pixelSize: Fonts.body
+            Accessible.name: "Pack name"
+            onTextEdited: root.model.name = text
+            // Return saves, as the default button would.
+            onAccepted: if (root.model.canSave) root.model.save()
+            background: Rectangle {
+                radius: 9
+                color: Theme.tint(Theme.text, Theme.cardOpacity)
+            }
+        }
+        AccentButton {
+            objectName: "saveButton"
+            text: "Save"
+            accent: root.accent
+            color: Theme.accentColor(0)
+            enabled: root.model.canSave
+            opacity: enabled ? 1 : Theme.dimOpacity
+            onClicked: root.model.save()
+        }
+    }
+
+    Text {
+        Layout.fillWidth: true
+        visible: root.model.hasStatus
+        text: root.model.status
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.accentColor(0)
+        font.family: Fonts.sans
+        font.pixelSize: Fonts.caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

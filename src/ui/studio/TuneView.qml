@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Sonvyl.Shell
+
+// The main kit's tuning on four knobs, with test keys to hear it.
+ColumnLayout {
+    id: root
+
+    required property var model
+    property color accent: Theme.accent
+
+    spacing: 18
+    Component.onCompleted: root.model.load()
+    onVisibleChanged: if (visible) root.model.load()
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 3
+        Text {
+            Layout.fillWidth: true
+            text: root.model.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Fonts.rounded
+            font.pixelSize: 17
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            text: "Applies live while you type. Remembered per pack."
+            textFormat: Text.PlainText
+            color: Theme.text
+            opacity: Theme.secondaryOpacity
+            font.family: Fonts.sans
+            font.pixelSize: Fonts.caption
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: 20
+        columnSpacing: 8
+
+        Repeater {
+            model: root.model.knobs
+
+            BoundKnob {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 10
+                Layout.alignment: Qt.AlignHCenter
+                target: root.model
+                spec: modelData
+                accent: root.accent
+            }
+        }
+    }
+
+    SectionHeader {
+        title: "Try it"
+        accent: root.accent
+    }
+
+    KeycapTestStrip {
+        model: root.model.testStrip
+        accent: root.accent
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        QuietButton {
+            text: "Reset"
+            accent: root.accent
+            onClicked: root.model.reset()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Text {
+            text: "Or type anywhere"
+            textFormat: Text.PlainText
+            color: Theme.text
+            opacity: Theme.dimOpacity
+            font.family: Fonts.sans
+            font.pixelSize: Fonts.caption
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The tray icon shows in an XEmbed tray (trayer under openbox); a click opens the panel, Escape
+# closes it, and a kit chosen on the panel's kits page is stored as the selected kit and plays.
+set -u
+source "$(dirname "$0")/lib/app.sh"
+e2e_begin tray
+openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
+_e2e_pids+=($!)
+sleep 0.5
+trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
+    >"$E2E/trayer.log" 2>&1 &
+_e2e_pids+=($!)
+
+e2e_tone_kit tones
+# A second kit whose letters sound at 700 Hz, so its preview is told from the first kit's.
+e2e_tone_kit tones2
+sox -n -r 48000 -c 1 -b 16 "$XDG_DATA_HOME/Sonvyl/Soundpacks/tones2/sounds/alpha.wav" synth 0.06 sine 700 \
+    fade 0 0.06 0.01 vol 0.5
+e2e_settings '{"selectedPackId": "tones", "pitchVariation": false, "stereoPanning": false, "hasSeenWelcome": true}'
+e2e_app_start
+
+# Our windows as "id x y width height", visible ones only.
+windows()
+{
+    local w
+    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        echo "$WINDOW $X $Y $WIDTH $HEIGHT"
+    done
+}
+wait_for()
+{
+    local i
+    for i in $(seq 200); do
+        eval "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+panel() { windows | awk '$4 == 320'; }
+
+wait_for '[ -n "$(windows | awk "\$4 < 64 && \$5 < 64")" ]' || e2e_fail "no tray icon appeared"
+read -r _ icon_x icon_y icon_w icon_h < <(windows | awk '$4 < 64 && $5 < 64' | head -1)
+click_icon() { xdotool mousemove $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click 1; }
+
+click_icon
+wait_for '[ -n "$(panel)" ]' || e2e_fail "a click on the icon opened no panel"
+read -r panel_id panel_x panel_y _ panel_h < <(panel)
+[ "$panel_h" -eq 418 ] || e2e_fail "the panel is $panel_h high, not 418"
+# It hangs below the icon, inside the screen.
+[ "$panel_y" -gt "$icon_y" ] && [ $((panel_x + 320)) -le 1280 ] || e2e_fail "panel at $panel_x,$panel_y"
+[ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/tray-panel-open.png"
+
+wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
+xdotool key Escape
+wait_for '[ -z "$(panel)" ]' || e2e_fail "Escape did not close the panel"
+
+# Open again, go to the kits page through the Kit row, choose the second kit.
+sleep 0.4
+click_icon
+wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
+read -r panel_id panel_x panel_y _ _ < <(panel)
+wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
+# The Kit row: below the header card, the volume card and the "SOUND" title.
+xdotool mousemove $((panel_x + 160)) $((panel_y + 186)) click 1
+wait_for '[ "$(panel | awk "{print \$5}")" = 470 ]' || e2e_fail "the Kit row did not lead to the kits page"
+[ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/tray-panel-kits.png"
+
+e2e_record_start
+# Rows: the header, then "YOURS", "Tones tones", "Tones tones2".
+xdotool mousemove $((panel_x + 160)) $((panel_y + 14 + 26 + 10 + 2 + 18 + 26 + 13)) click 1
+wait_for '[ "$(e2e_setting selectedPackId)" = "\"tones2\"" ]' || e2e_fail "the chosen kit was not stored"
+sleep 0.8
+e2e_record_stop
+mapfile -t heard < <(e2e_onsets | awk '{print $2}')
+[ "${heard[*]}" = "700 700 700 2000" ] || e2e_fail "expected the preview 700 700 700 2000 Hz, heard: ${heard[*]}"
+[ -n "$(panel)" ] || e2e_fail "choosing a kit closed the panel"
+echo "ok: icon, panel, Escape, kit chosen and previewed"

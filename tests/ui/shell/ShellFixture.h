@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model/SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/NotificationCenter.h"
+
+// A settings store over memory, with a main queue that runs only when the test says, on a
+// fake clock.
+struct ShellFixture
+{
+    FakeClock clock;
+    ManualMainQueue queue{&clock};
+    MemoryUserDefaults defaults;
+    NotificationCenter notifications;
+    SettingsStore settings{defaults, notifications, queue};
+};

@@ -1,0 +1,161 @@
+#include "ui/shell/VisualizerWindowController.h"
+#include "ShellFixture.h"
+#include "ui/shell/QuickOverlay.h"
+#include "ui/shell/VisualizerStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct FakeSurface final : OverlaySurface
+{
+    std::vector<QRect>* presented;
+    int* alive;
+    FakeSurface(std::vector<QRect>* p, int* a) : presented(p), alive(a) { ++*alive; }
+    ~FakeSurface() override { --*alive; }
+    void present(const QRect& area) override { presented->push_back(area); }
+};
+
+struct FakePlatform final : OverlayPlatform
+{
+    std::optional<QRect> area = QRect(0, 27, 1920, 1053);
+    std::vector<QRect> presented;
+    int made = 0;
+    int alive = 0;
+
+    std::optional<QRect> primaryArea() const override { return area; }
+    std::unique_ptr<OverlaySurface> makeSurface(VisualizerModel&) override
+    {
+        ++made;
+        return std::make_unique<FakeSurface>(&presented, &alive);
+    }
+    void change() { emit screensChanged(); }
+};
+
+class VisualizerWindowControllerTest : public ::testing::Test
+{
+protected:
+    ShellFixture f;
+    FakePlatform* platform = new FakePlatform;
+    VisualizerWindowController controller{f.settings, f.queue, f.clock, std::unique_ptr<OverlayPlatform>(platform)};
+
+    void enable(bool on)
+    {
+        f.settings.setVisualizerEnabled(on);
+        controller.setEnabled(on);
+    }
+};
+
+TEST_F(VisualizerWindowControllerTest, WindowLivesWhileTheOverlayIsOn)
+{
+    enable(true);
+    enable(true);
+    EXPECT_EQ(platform->made, 1);
+    EXPECT_EQ(platform->presented, (std::vector<QRect>{QRect(0, 27, 1920, 1053), QRect(0, 27, 1920, 1053)}));
+
+    platform->area = QRect(0, 0, 1280, 800);
+    platform->change();
+    EXPECT_EQ(platform->presented.back(), QRect(0, 0, 1280, 800));
+
+    controller.handleKey(55, true);
+    controller.handleKey(0, true);
+    f.queue.runPending();
+    EXPECT_EQ(controller.model().rowCount(), 2);
+
+    enable(false);
+    EXPECT_EQ(platform->alive, 0);
+    EXPECT_EQ(controller.model().rowCount(), 0);
+    EXPECT_TRUE(controller.model().heldModifiers().empty());
+    // A screen change while off does nothing; no screen at all gives the fallback frame.
+    platform->change();
+    EXPECT_EQ(platform->presented.size(), 3u);
+    platform->area.reset();
+    enable(true);
+    EXPECT_EQ(platform->presented.back(), VisualizerWindowController::kFallbackArea);
+    EXPECT_EQ(platform->made, 2);
+    // The command key went down before the overlay went off: it is not remembered.
+    controller.handleKey(0, true);
+    f.queue.runPending();
+    ASSERT_EQ(controller.model().rowCount(), 1);
+    EXPECT_EQ(controller.model().chips()[0].label, "A");
+}
+
+TEST_F(VisualizerWindowControllerTest, KeysWhileOffQueueNothing)
+{
+    controller.handleKey(0, true);
+    EXPECT_EQ(f.queue.runPending(), 0);
+    // A key already on its way when the overlay goes off is dropped.
+    enable(true);
+    controller.handleKey(0, true);
+    enable(false);
+    f.queue.runPending();
+    EXPECT_EQ(controller.model().rowCount(), 0);
+}
+
+TEST_F(VisualizerWindowControllerTest, KeysFromTheKeyThreadArriveInOrder)
+{
+    enable(true);
+    std::thread keys([this] {
+        for (std::int64_t code : {56, 55, 40})
+            controller.handleKey(code, true);
+    });
+    keys.join();
+    f.queue.runPending();
+    ASSERT_EQ(controller.model().rowCount(), 3);
+    EXPECT_EQ(controller.model().chips()[2].label, "⇧⌘K");
+}
+
+TEST_F(VisualizerWindowControllerTest, ManyTogglesLeaveNoWindowOrTimer)
+{
+    for (int i = 0; i < 200; ++i) {
+        enable(true);
+        controller.handleKey(i % 50, true);
+        f.queue.runPending();
+        enable(false);
+    }
+    EXPECT_EQ(platform->alive, 0);
+    f.queue.advance(VisualizerModel::kChipLifetime);
+    EXPECT_EQ(f.queue.pendingTimers(), 0u);
+}
+
+TEST(OverlayGeometryTest, WholeAreaWithACompositorElseTheRowsBand)
+{
+    const QRect area(0, 27, 1920, 1053);
+    const QRectF row(880, 961, 160, 44);
+    EXPECT_EQ(OverlayGeometry::windowRect(area, row, true), area);
+    const int m = OverlayGeometry::kBandMargin;
+    EXPECT_EQ(OverlayGeometry::windowRect(area, row, false), QRect(880 - m, 27 + 961 - m, 160 + 2 * m, 44 + 2 * m));
+    // The band never leaves the area.
+    EXPECT_EQ(OverlayGeometry::windowRect(area, QRectF(1900, 1040, 100, 44), false).bottomRight(), area.bottomRight());
+}
+
+TEST(VisualizerStyleTest, PlainLabelsStayReadableOnTheDarkKeyTop)
+{
+    const QColor top = QColor::fromRgbF(0.16f, 0.16f, 0.16f);
+    auto contrast = [](QColor a, QColor b) {
+        auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        auto lum = [&](QColor c) {
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        double x = lum(a), y = lum(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    struct Palette
+    {
+        const char* name;
+        QColor text, background;
+    };
+    // mono, chalk and milk, and a light custom palette with a dark background.
+    for (const Palette& p :
+         {Palette{"mono", QColor("#EDEDEE"), QColor("#0F0F10")}, Palette{"chalk", QColor("#17171A"), QColor("#F4F4F2")},
+          Palette{"milk", QColor("#241F19"), QColor("#F3EDE3")},
+          Palette{"dark text on dark", QColor("#202020"), QColor("#303030")}}) {
+        QColor label = VisualizerStyle::plainLabelColor(p.text, p.background);
+        EXPECT_GT(contrast(label, top), 7.0) << p.name;
+    }
+    EXPECT_EQ(VisualizerStyle::plainLabelColor(QColor("#EDEDEE"), QColor("#0F0F10")), QColor("#EDEDEE"));
+}
+
+} // namespace

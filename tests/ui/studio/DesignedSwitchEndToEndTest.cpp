@@ -1,0 +1,120 @@
+// The whole road of a designed switch inside one process: the real delegate, kit store, engine
+// and player (on an output that renders when asked), the designer's model over the context the
+// settings window would hand it, and a key typed through the key service.
+#include "app/AppDelegate.h"
+#include "core/audio/AudioPlayer.h"
+#include "core/audio/NullAudioOutput.h"
+#include "core/engine/RecordingNotifier.h"
+#include "core/engine/ScriptedSleepProbes.h"
+#include "core/engine/SoundEngine.h"
+#include "core/input/KeyEventService.h"
+#include "core/input/ScriptedKeySource.h"
+#include "core/model/SettingsStore.h"
+#include "core/model/SoundpackStore.h"
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/RandomSource.h"
+#include "ui/studio/CreateViewModel.h"
+#include "ui/studio/StudioContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNextKeyPlaysIt)
+{
+    QTemporaryDir packs;
+    ASSERT_TRUE(packs.isValid());
+    // One installed kit whose files do not exist: whatever sounds after the save is the new kit.
+    const QString app = packs.filePath("app");
+    QDir().mkpath(app + "/silent/sounds");
+    QFile config(app + "/silent/config.json");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"id":"silent","metadata":{"name":"Silent","brand":"b","author":"a"},
+        "license":{"type":"CC0","url":""},"sounds":{"alpha":{"down":["a.wav"],"up":[]}}})");
+    config.close();
+
+    FakeClock clock{100};
+    ManualMainQueue main{&clock};
+    AppEnvironment env;
+    auto defaultsOwned = std::make_unique<MemoryUserDefaults>();
+    MemoryUserDefaults* defaults = defaultsOwned.get();
+    env.defaults = std::move(defaultsOwned);
+    auto outputOwned = std::make_unique<NullAudioOutput>();
+    NullAudioOutput* output = outputOwned.get();
+    env.audioOutput = std::move(outputOwned);
+    ScriptedKeySource* source = nullptr;
+    env.keyService = KeyEventService::create(
+        [&source](KeyBackend) {
+            auto s = std::make_unique<ScriptedKeySource>();
+            source = s.get();
+            return s;
+        },
+        "x11");
+    env.isTrusted = [] { return true; };
+    env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
+    env.notifier = std::make_unique<RecordingNotifier>();
+    env.shell = std::make_unique<AppShell>();
+    env.appPacksDirectory = app;
+    env.userPacksDirectory = packs.filePath("user");
+    env.mainQueue = &main;
+    env.clock = &clock;
+    env.random = &SystemRandomSource::shared();
+    AppDelegate delegate(std::move(env));
+    delegate.applicationDidFinishLaunching();
+    main.runPending();
+    ASSERT_EQ(delegate.soundEngine()->currentPack()->id(), "silent");
+    ASSERT_NE(source, nullptr);
+
+    auto typeOneKey = [&] {
+        output->render(48000); // anything already playing ends
+        source->key(0, true);
+        source->key(0, false);
+        delegate.keyService().queue().sync([] {});
+        float peak = 0;
+        for (float s : output->render(9600))
+            peak = std::max(peak, std::fabs(s));
+        return peak;
+    };
+    EXPECT_EQ(typeOneKey(), 0.0f);
+
+    StudioContext context(delegate.settings(), delegate.packStore(), *delegate.soundEngine(), delegate.audioPlayer(),
+                          delegate.typingMonitor());
+    SettingsServices services;
+    services.mainQueue = &main;
+    services.random = &delegate.random();
+    CreateViewModel designer(context, services);
+    designer.setBodyHz(120.0f);
+    designer.setClicky(true);
+    designer.setName(QStringLiteral("  Night Owl  "));
+    ASSERT_TRUE(designer.canSave());
+    designer.save();
+    main.runPending();
+    EXPECT_EQ(designer.status(), "Saved and selected. Type anywhere to hear it.");
+
+    const QDir kit(packs.filePath("user/custom-night-owl"));
+    ASSERT_TRUE(kit.exists());
+    QFile savedConfig(kit.filePath("config.json"));
+    ASSERT_TRUE(savedConfig.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(savedConfig.readAll()).object();
+    EXPECT_EQ(json["id"].toString(), "custom-night-owl");
+    EXPECT_EQ(json["metadata"].toObject()["name"].toString(), "Night Owl");
+    EXPECT_EQ(QDir(kit.filePath("sounds")).entryList({"*.wav"}, QDir::Files).size(), 35);
+    EXPECT_EQ(delegate.settings().selectedPackId(), "custom-night-owl");
+    EXPECT_EQ(defaults->value("selectedPackId"), std::optional<QJsonValue>(QStringLiteral("custom-night-owl")));
+    EXPECT_EQ(delegate.soundEngine()->currentPack()->id(), "custom-night-owl");
+
+    EXPECT_GT(typeOneKey(), 0.01f);
+    delegate.applicationWillTerminate();
+}
+
+} // namespace
