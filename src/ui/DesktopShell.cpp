@@ -79,6 +79,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.themes = m_themeStore.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
     m_windowSystem->observeWindows([this] { m_windows->windowVisibilityChanged(); });
