@@ -19,7 +19,7 @@ MenuBarController::MenuBarController(Services services, std::unique_ptr<TrayIcon
       m_panelFactory(std::move(panelFactory))
 {
     m_mainPage = std::make_unique<MainPageModel>(m_services.settings, m_services.soundEngine, m_model,
-                                                 m_services.isTrusted, m_services.quit);
+                                                 m_services.isTrusted, m_services.quit, m_services.shortcut);
     m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine);
     m_mixesPage = std::make_unique<MixesPageModel>(m_services.settings, m_model);
 

@@ -1,6 +1,6 @@
 #include "ui/settings/GeneralPageModel.h"
-#include "PageFixture.h"
 #include "QtPrinters.h"
+#include "StatsFixture.h"
 #include "app/LoginItem.h"
 #include "app/MemoryLoginItem.h"
 #include "app/StreamGlobalShortcut.h"
@@ -17,7 +17,7 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC);
 
-struct GeneralFixture : PageFixture
+struct GeneralFixture : StatsFixture
 {
     MemoryUserDefaults updaterDefaults;
     UpdateChecker updater{updaterDefaults, QStringLiteral("0.1.0")};

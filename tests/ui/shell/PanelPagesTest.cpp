@@ -30,10 +30,11 @@ const char* kSound = R"("alpha":{"down":["a.wav"],"up":[]})";
 
 TEST(MainPageTextsTest, StatusLineSpeakerAndPercent)
 {
-    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), true), "Sleeping · Camera in use");
-    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), false), "Sleeping · Camera in use");
-    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, true), "Sounds on · Ctrl+Super+K");
-    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, false), "Sounds off · Ctrl+Super+K");
+    const QString shortcut = QStringLiteral("Ctrl+Alt+J");
+    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), true, shortcut), "Sleeping · Camera in use");
+    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), false, shortcut), "Sleeping · Camera in use");
+    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, true, shortcut), "Sounds on · Ctrl+Alt+J");
+    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, false, shortcut), "Sounds off · Ctrl+Alt+J");
 
     struct Case
     {
