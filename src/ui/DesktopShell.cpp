@@ -124,6 +124,9 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
+    // A tray host coming or going moves the taskbar entry.
+    QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
+                     [this] { m_windows->updateActivationPolicy(); });
 }
 
 void DesktopShell::attachCoreFace(AppDelegate& delegate)
