@@ -8,7 +8,8 @@
 
 class AppDelegate;
 class AppWindows;
-class DesktopServices;
+class DBusNotificationPermission;
+class QtDesktopServices;
 class DesktopWindowSystem;
 class MenuBarController;
 class VisualizerWindowController;
@@ -43,9 +44,10 @@ public:
 private:
     AppDelegate* m_delegate = nullptr;
     std::unique_ptr<XdgLoginItem> m_loginItem;
-    std::unique_ptr<DesktopServices> m_desktop;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<QtDesktopServices> m_desktop;
+    std::unique_ptr<DBusNotificationPermission> m_notificationPermission;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;
     std::unique_ptr<AppWindows> m_windows;
 };
