@@ -23,7 +23,7 @@ done
 
 e2e_app_start
 overlay=
-for i in $(seq 100); do
+for i in $(seq 300); do
     overlay=$(xdotool search --name '^Sonvyl overlay$' 2>/dev/null | head -n1)
     [ -n "$overlay" ] && break
     sleep 0.05
@@ -35,28 +35,27 @@ geometry() { xwininfo -id "$overlay" | awk '/Absolute upper-left X/ {x=$NF} /Abs
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
 # Without a compositor and with no keycap the window waits, 1 x 1, off the screen.
 mapped() { read -r x y w h <<<"$(geometry)"; [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ "$w" -gt 1 ]; }
+# Polls a condition for up to 5 s (a sanitizer build is slow).
+within() { local i; for i in $(seq 100); do eval "$1" && return 0; sleep 0.05; done; return 1; }
 
 # No compositor: nothing shows until a key, then only the keycaps' band at the bottom centre.
 sleep 0.5
 mapped && e2e_fail "without a compositor the overlay is on screen with no keycap: $(geometry)"
 xdotool key --delay 0 a
-sleep 0.5
-mapped || e2e_fail "a key showed no keycap band"
+within mapped || e2e_fail "a key showed no keycap band"
+sleep 0.3
 read -r x y w h <<<"$(geometry)"
 [ "$h" -lt 120 ] && [ "$w" -lt 400 ] || e2e_fail "the band is not the keycaps' own: $x $y $w $h"
 [ $((y + h)) -le 800 ] && [ $((y + h)) -ge 740 ] || e2e_fail "the band is not at the bottom: $x $y $w $h"
 [ $((x + w / 2)) -ge 600 ] && [ $((x + w / 2)) -le 680 ] || e2e_fail "the band is not centred: $x $y $w $h"
-sleep 2
-mapped && e2e_fail "the band stayed after its keycap left"
+within '! mapped' || e2e_fail "the band stayed after its keycap left"
 
 # With a compositor the next keycap brings the whole transparent area.
 xcompmgr >"$E2E/xcompmgr.log" 2>&1 &
 _e2e_pids+=($!)
 sleep 0.5
 xdotool key --delay 0 s
-sleep 0.5
-mapped || e2e_fail "no overlay under a compositor"
-[ "$(geometry)" = "0 0 1280 800" ] || e2e_fail "under a compositor the overlay does not cover the screen: $(geometry)"
+within '[ "$(geometry)" = "0 0 1280 800" ]' || e2e_fail "under a compositor the overlay does not cover the screen: $(geometry)"
 
 # Clicks at the overlay's place reach the window below; the focus stays where it was. (The
 # program opened its settings window at start: the test window comes back on top first.)
@@ -66,8 +65,7 @@ focused=$(xdotool getwindowfocus)
 [ "$focused" = "$below" ] || e2e_fail "the test window did not get the focus"
 xdotool mousemove --sync 640 550 click 1
 xdotool key --delay 50 d f g h
-sleep 0.5
-grep -q ButtonPress "$E2E/xev.log" || e2e_fail "a click over the overlay did not reach the window below"
-grep -q KeyPress "$E2E/xev.log" || e2e_fail "the focused window lost the typed keys"
+within 'grep -q ButtonPress "$E2E/xev.log"' || e2e_fail "a click over the overlay did not reach the window below"
+within 'grep -q KeyPress "$E2E/xev.log"' || e2e_fail "the focused window lost the typed keys"
 [ "$(xdotool getwindowfocus)" = "$focused" ] || e2e_fail "typing moved the focus"
 echo "ok: overlay band without a compositor, whole area with one, clicks and focus pass through"
