@@ -56,6 +56,7 @@ void SettingsWindowController::show()
     }
     if (m_window->windowState() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    qCInfo(lcSettings, "settings window shown on the %s page", qPrintable(m_model->pageRawValue()));
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
