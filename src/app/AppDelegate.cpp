@@ -68,8 +68,9 @@ AppDelegate::~AppDelegate()
         m_env.keyService->stop();
         m_env.keyService->queue().stop();
     }
-    // The windows and their models read the services below: they go while those still stand.
-    m_env.shell.reset();
+    // The windows, panel and overlay next: no key reaches them any more, and their models point
+    // at the engine, the stores and the player that go below.
+    m_env.shell = std::make_unique<AppShell>();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();

@@ -63,7 +63,8 @@ void DesktopShell::attach(AppDelegate& delegate)
                                               delegate.mainQueue(),
                                               delegate.clock(),
                                               [&delegate] { return delegate.isTrusted(); },
-                                              [] { QCoreApplication::quit(); }};
+                                              [] { QCoreApplication::quit(); },
+                                              delegate.shortcut()};
     m_menuBar = std::make_unique<MenuBarController>(
         std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
@@ -72,7 +73,8 @@ void DesktopShell::attach(AppDelegate& delegate)
     m_notificationPermission = std::make_unique<DBusNotificationPermission>();
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
     m_windowSystem->themeApplier = [] { UiEngine::themeStore().applyToWindows(); };
-    m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->tray().isAvailable(); };
+    // No tray host counts as a hidden icon: the panel is then out of reach.
+    m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->iconShown(); };
     m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
     m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
         return std::make_unique<OnboardingWindow>(

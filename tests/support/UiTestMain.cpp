@@ -1,3 +1,4 @@
+#include "ui/shell/UiEngine.h"
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -24,5 +25,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The views' engine goes while the application still stands, so that what its script heap
+    // holds is freed, not reported as leaked.
+    UiEngine::destroy();
+    return result;
 }
