@@ -1,3 +1,5 @@
+#include "ui/shell/UiEngine.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -24,5 +26,11 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The shared engine and what its scripts still hold go before the application, so the
+    // leak check sees only what the tests themselves left.
+    UiEngine::destroy();
+    // Scene graph textures of closed windows are deleted later: let them go too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

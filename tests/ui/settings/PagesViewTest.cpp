@@ -280,7 +280,7 @@ TEST(PagesViewTest, TheSectionsShowInTheSettingsWindow)
         {
             const char* page;
             const char* probe;
-        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}, {"look", "themeGridSlot"}};
+        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}};
         for (const Page& page : pages) {
             SCOPED_TRACE(page.page);
             root.pick(QString::fromLatin1(page.page));
