@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -200,12 +202,32 @@ TEST_F(FreedesktopNotifierTest, WithNoServiceANoticeIsDroppedAndLaterNoticesStil
     EXPECT_EQ(service.calls[0].body, QStringLiteral("The microphone is live"));
 }
 
+namespace {
+std::atomic<int> g_loudLines{0};
+void countLoudLines(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_loudLines;
+}
+} // namespace
+
 TEST_F(FreedesktopNotifierTest, WithNoBusNothingHappens)
 {
-    FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-such-connection")));
-    notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Sleeping"), QString());
-    notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Clacking again"), QString());
-    SUCCEED();
+    // Nothing is sent and nothing is printed: a desktop without a session bus is no error.
+    startService();
+    g_loudLines = 0;
+    QtMessageHandler previous = qInstallMessageHandler(countLoudLines);
+    {
+        FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-such-connection")));
+        notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Sleeping"), QString());
+        notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Clacking again"), QString());
+        QDeadlineTimer settle(300);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_loudLines, 0);
+    EXPECT_TRUE(service.calls.empty());
 }
 
 TEST_F(FreedesktopNotifierTest, NoticesArePermittedOnlyWhileTheServiceAnswers)

@@ -1,5 +1,4 @@
 #include "ui/shell/UiEngine.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,10 +26,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
-    // The shared engine and what its scripts still hold go before the application, so the
-    // leak check sees only what the tests themselves left.
+    // The views' engine goes while the application still stands, so that what its script heap
+    // holds is freed, not reported as leaked.
     UiEngine::destroy();
-    // Scene graph textures of closed windows are deleted later: let them go too.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return result;
 }

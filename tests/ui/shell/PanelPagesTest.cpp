@@ -171,7 +171,8 @@ TEST_F(PanelPagesTest, ChoosingAKitSwitchesTheEngineAndPlaysThePreviewUnlessOff)
     EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole), (std::vector<std::string>{"LINEAR", "Velvet", "YOURS", "Zeta*"}));
     EXPECT_EQ(controller->mainPage().kitName(), "Zeta");
     demoQueue.advance(1.0);
-    EXPECT_EQ(plays().size(), 4u);
+    ASSERT_EQ(plays().size(), 4u);
+    EXPECT_EQ(plays()[0].kitId, "zeta");
 
     // The current kit again: switched again, previewed again.
     player.clear();
