@@ -1,13 +1,17 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "app/DesktopServices.h"
 #include "app/LoginItem.h"
+#include "app/NotificationPermission.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
 #include "ui/shell/SystemTrayIcon.h"
+#include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
 #include "ui/shell/VisualizerWindowController.h"
 
@@ -17,6 +21,22 @@
 Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
+
+namespace {
+class OnboardingWindow final : public ShownWindow
+{
+public:
+    OnboardingWindow(OnboardingModel::Environment environment, std::function<void()> onFinish)
+        : m_controller(std::move(environment))
+    {
+        m_controller.setOnFinish(std::move(onFinish));
+    }
+    void show() override { m_controller.show(); }
+
+private:
+    OnboardingWindowController m_controller;
+};
+} // namespace
 
 DesktopShell::DesktopShell() : m_loginItem(std::make_unique<XdgLoginItem>()) {}
 
@@ -43,12 +63,25 @@ void DesktopShell::attach(AppDelegate& delegate)
                                               delegate.mainQueue(),
                                               delegate.clock(),
                                               [&delegate] { return delegate.isTrusted(); },
-                                              [] { QCoreApplication::quit(); }};
+                                              [] { QCoreApplication::quit(); },
+                                              delegate.shortcut()};
     m_menuBar = std::make_unique<MenuBarController>(
         std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
 
+    m_desktop = std::make_unique<QtDesktopServices>();
+    m_notificationPermission = std::make_unique<DBusNotificationPermission>();
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
+    m_windowSystem->themeApplier = [] { UiEngine::themeStore().applyToWindows(); };
+    // No tray host counts as a hidden icon: the panel is then out of reach.
+    m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->iconShown(); };
+    m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
+    m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
+        return std::make_unique<OnboardingWindow>(
+            OnboardingModel::desktopEnvironment([&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(),
+                                                *m_desktop),
+            std::move(onFinish));
+    };
     AppWindows::Services services;
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
@@ -67,9 +100,11 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.desktop = m_desktop.get();
+    services.pageServices.notificationPermission = m_notificationPermission.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
-    // Windows hide as they are destroyed at quit, while the operations are already gone.
+    // Windows closing while the shell goes down report too: by then there is nothing to update.
     m_windowSystem->observeWindows([this] {
         if (m_windows)
             m_windows->windowVisibilityChanged();

@@ -8,6 +8,8 @@
 
 class AppDelegate;
 class AppWindows;
+class DBusNotificationPermission;
+class QtDesktopServices;
 class DesktopWindowSystem;
 class MenuBarController;
 class VisualizerWindowController;
@@ -44,6 +46,8 @@ private:
     std::unique_ptr<XdgLoginItem> m_loginItem;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<QtDesktopServices> m_desktop;
+    std::unique_ptr<DBusNotificationPermission> m_notificationPermission;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;
     std::unique_ptr<AppWindows> m_windows;
 };

@@ -93,6 +93,16 @@ void GeneralPageModel::checkForUpdatesNow()
 
 void GeneralPageModel::refresh()
 {
+    const bool launch = m_loginItem && m_loginItem->isEnabled();
+    if (launch != m_launchAtLogin) {
+        m_launchAtLogin = launch;
+        emit launchAtLoginChanged();
+    }
+    const bool automatic = m_updater && m_updater->automaticallyChecks();
+    if (automatic != m_autoUpdate) {
+        m_autoUpdate = automatic;
+        emit autoUpdateChanged();
+    }
     emit lastCheckedTextChanged();
 }
 

@@ -29,6 +29,7 @@ class GeneralPageModel final : public QObject
     Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutTextChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
     Q_PROPERTY(QString shortcutError READ shortcutError NOTIFY shortcutErrorChanged)
+    Q_PROPERTY(QString quitShortcutText READ quitShortcutText CONSTANT)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -53,8 +54,10 @@ public:
     // "Last checked 5 minutes ago", or "Not checked yet" before any check has ended.
     QString lastCheckedText() const;
     Q_INVOKABLE void checkForUpdatesNow();
-    // Relative texts age: the view asks again whenever it comes on screen.
+    // The page comes on screen: the two switches are read again from their services, and the
+    // relative date, which ages, is computed again.
     Q_INVOKABLE void refresh();
+    QString quitShortcutText() const { return kQuitShortcutText; }
     Q_INVOKABLE void quit();
     // Tests: what quitting does instead of ending the application.
     void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }

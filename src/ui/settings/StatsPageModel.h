@@ -56,6 +56,7 @@ class StatsPageModel final : public QObject
     Q_PROPERTY(QObject* speedCards READ speedCards CONSTANT)
     Q_PROPERTY(QObject* counterCards READ counterCards CONSTANT)
     Q_PROPERTY(bool confirmingReset READ confirmingReset NOTIFY confirmingResetChanged)
+    Q_PROPERTY(QString burstInfo READ burstInfo CONSTANT)
 
 public:
     static const QString kBurstInfo;
@@ -74,6 +75,7 @@ public:
     StatsCardList* speedCards() const { return m_speedCards; }
     StatsCardList* counterCards() const { return m_counterCards; }
     bool confirmingReset() const { return m_confirmingReset; }
+    QString burstInfo() const { return kBurstInfo; }
 
     Q_INVOKABLE float barWidth(float trackWidth) const;
     // "Reset all stats" asks first; only confirmReset clears the counters.

@@ -112,9 +112,15 @@ void MenuBarController::togglePanelFrom(bool click)
     }
     m_closedByUserAt.reset();
 
+    m_openTimer.start();
     if (!m_panel) {
         m_panel = m_panelFactory(*this);
         connect(m_panel.get(), &PanelWindow::closedByUser, this, [this] { m_closedByUserAt = m_services.clock.now(); });
+        connect(m_panel.get(), &PanelWindow::drawn, this, [this] {
+            qCDebug(lcTray, "panel drawn %.1f ms after the request (%s)", double(m_openTimer.nsecsElapsed()) / 1e6,
+                    m_openedBefore ? "warm" : "first");
+            m_openedBefore = true;
+        });
     }
     // Trust first: the main page's height depends on its banner.
     m_mainPage->refresh();

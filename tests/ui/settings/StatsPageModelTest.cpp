@@ -1,6 +1,6 @@
 #include "ui/settings/StatsPageModel.h"
-#include "StatsFixture.h"
 #include "QtPrinters.h"
+#include "StatsFixture.h"
 #include "ui/settings/StatsFormat.h"
 
 #include <QAbstractItemModelTester>
