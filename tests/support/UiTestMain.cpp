@@ -1,5 +1,4 @@
 #include "ui/shell/UiEngine.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,7 +26,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
-    // The shared engine goes while the application still stands, as it does when the program quits.
+    // The views' engine goes while the application still stands, so that what its script heap
+    // holds is freed, not reported as leaked.
     UiEngine::destroy();
     return result;
 }
