@@ -81,8 +81,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
-                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
+                                        *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -108,6 +108,8 @@ void AppDelegate::applicationDidFinishLaunching()
         });
     }
 
+    // Asked once here, on this thread; the views built below read the answer from isTrusted().
+    m_wasTrusted = m_env.isTrusted();
     m_env.shell->attach(*this);
 
     if (m_env.shortcut) {
@@ -115,9 +117,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
-        sleepStateChanged(sleeping, reason);
-    });
+    m_sleepMonitor->setOnChange(
+        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
@@ -127,7 +128,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
     m_updater->start();
 
-    m_wasTrusted = m_env.isTrusted();
     if (m_wasTrusted)
         m_env.keyService->start();
 

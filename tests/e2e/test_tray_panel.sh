@@ -4,6 +4,11 @@
 set -u
 source "$(dirname "$0")/lib/app.sh"
 e2e_begin tray
+# The kits page must list only this test's kits: the program runs from a copy of its own, away
+# from the shipped kits a whole build puts beside it (they would move the rows clicked below).
+mkdir -p "$E2E/bin"
+cp "$SONVYL_BIN" "$E2E/bin/sonvyl"
+SONVYL_BIN="$E2E/bin/sonvyl"
 openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
 _e2e_pids+=($!)
 sleep 0.5
