@@ -1,3 +1,5 @@
+#include "ui/shell/UiEngine.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -24,5 +26,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // The shared engine holds every view any test made; it goes before the application.
+    UiEngine::destroy();
+    return status;
 }
