@@ -46,10 +46,25 @@ T.AbstractButton {
         y: above.y - implicitHeight - 6 >= 0 ? -implicitHeight - 6 : root.height + 6
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: root.showing = false
-        background: Rectangle {
-            radius: 10
-            color: Theme.background
-            border.color: Theme.tint(Theme.text, 0.12)
+        readonly property bool placedAbove: y < 0
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Theme.background
+                border.color: Theme.tint(Theme.text, 0.12)
+            }
+            // The arrow towards the dot, on the edge that faces it.
+            Rectangle {
+                width: 10
+                height: 10
+                rotation: 45
+                x: (parent.width - width) / 2
+                y: popup.placedAbove ? parent.height - height / 2 - 1 : -height / 2 + 1
+                color: Theme.background
+                border.color: Theme.tint(Theme.text, 0.12)
+                z: -1
+            }
         }
         contentItem: Text {
             text: root.text

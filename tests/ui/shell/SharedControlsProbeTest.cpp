@@ -70,7 +70,8 @@ TEST(SharedControlsProbeTest, CardRowAndTogglesTakeTheThemeColours)
         const QPoint off = centreOf(scene->item(), "off");
         const QColor track = Screenshot::blend(Screenshot::text(), 0.1, card);
         EXPECT_TRUE(Screenshot::colorNear(image, off + QPoint(12, 0), track, 3));
-        EXPECT_TRUE(Screenshot::colorNear(image, off + QPoint(-8, 0), Screenshot::blend(Screenshot::text(), 0.8, track), 3));
+        EXPECT_TRUE(
+            Screenshot::colorNear(image, off + QPoint(-8, 0), Screenshot::blend(Screenshot::text(), 0.8, track), 3));
         // The row's title is drawn in the text colour somewhere along its line.
         bool inked = false;
         const int titleY = centreOf(scene->item(), "row").y() - 7;
@@ -110,11 +111,30 @@ Column {
 // A sheet of every glyph, to look at.
 TEST(SharedControlsProbeTest, EveryGlyphNameIsKnownAndDrawn)
 {
-    const QStringList names = {"keyboard", "keyboard.fill", "slider.horizontal.3", "waveform", "gearshape", "power",
-                               "chevron.left", "chevron.right", "exclamationmark.triangle.fill",
-                               "speaker.slash.fill", "speaker.wave.2.fill", "speaker.wave.2", "speaker.wave.1",
-                               "info.circle", "checkmark", "checkmark.circle.fill", "arrow.down.app.fill",
-                               "arrow.up", "paintpalette", "play.fill", "mic", "video", "headphones", "ellipsis",
+    const QStringList names = {"keyboard",
+                               "keyboard.fill",
+                               "slider.horizontal.3",
+                               "waveform",
+                               "gearshape",
+                               "power",
+                               "chevron.left",
+                               "chevron.right",
+                               "exclamationmark.triangle.fill",
+                               "speaker.slash.fill",
+                               "speaker.wave.2.fill",
+                               "speaker.wave.2",
+                               "speaker.wave.1",
+                               "info.circle",
+                               "checkmark",
+                               "checkmark.circle.fill",
+                               "arrow.down.app.fill",
+                               "arrow.up",
+                               "paintpalette",
+                               "play.fill",
+                               "mic",
+                               "video",
+                               "headphones",
+                               "ellipsis",
                                "xmark"};
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
@@ -163,10 +183,9 @@ TEST(SharedControlsProbeTest, KnobPointerAndArcFollowTheValue)
         ScopedTheme scoped(QString::fromLatin1(theme));
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(theme) + " at " + std::to_string(c.value));
-            auto scene = ScreenshotScene::fromType("Sonvyl.Shell", "Knob", {100, 130},
-                                                   {{"title", "Brightness"},
-                                                    {"value", c.value},
-                                                    {"caption", QStringList{"Dark", "Open"}}});
+            auto scene = ScreenshotScene::fromType(
+                "Sonvyl.Shell", "Knob", {100, 130},
+                {{"title", "Brightness"}, {"value", c.value}, {"caption", QStringList{"Dark", "Open"}}});
             ASSERT_TRUE(scene->ok()) << scene->error();
             const QImage image =
                 scene->save(QStringLiteral("shell-knob-%1-%2").arg(int(c.value * 100)).arg(QLatin1String(theme)));
@@ -176,6 +195,31 @@ TEST(SharedControlsProbeTest, KnobPointerAndArcFollowTheValue)
                 EXPECT_TRUE(Screenshot::colorNear(image, centre + c.arc, Screenshot::accent(), 40));
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The information popup opens above its dot with the text on the background colour.
+TEST(SharedControlsProbeTest, InfoDotPopupShowsItsTextOnTheBackground)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Shell
+Rectangle {
+    color: Theme.tint(Theme.text, 0.05)
+    InfoDot { objectName: "dot"; x: 150; y: 130; showing: true; text: "Sounds go quiet while the microphone is live, so calls stay clean." }
+}
+)",
+                                                 {320, 170});
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        const QImage image = scene->save(QStringLiteral("shell-infodot-open-%1").arg(QLatin1String(theme)));
+        // Just inside the popup's left edge, above the dot: the background colour.
+        EXPECT_TRUE(Screenshot::colorNear(image, {30, 115}, Screenshot::background(), 2));
     }
 }
 
