@@ -81,8 +81,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
-                                        *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications,
+                                        *m_env.mainQueue, *m_demoQueue, *m_env.clock, *m_env.random);
     if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
         m_soundEngine->setPack(pack);
 
@@ -115,8 +115,9 @@ void AppDelegate::applicationDidFinishLaunching()
         m_env.shortcut->activate();
     }
 
-    m_sleepMonitor->setOnChange(
-        [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
+    m_sleepMonitor->setOnChange([this](bool sleeping, const std::optional<QString>& reason) {
+        sleepStateChanged(sleeping, reason);
+    });
     m_sleepMonitor->start();
 
     m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });

@@ -4,8 +4,10 @@
 #include "app/DesktopServices.h"
 #include "app/LoginItem.h"
 #include "app/NotificationPermission.h"
+#include "core/engine/SoundEngine.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
+#include "ui/shell/CoreFace.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
@@ -15,7 +17,7 @@
 #include "ui/shell/UiEngine.h"
 #include "ui/shell/VisualizerWindowController.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
@@ -38,7 +40,10 @@ private:
 };
 } // namespace
 
-DesktopShell::DesktopShell() : m_loginItem(std::make_unique<XdgLoginItem>()) {}
+DesktopShell::DesktopShell()
+    : m_headless(QGuiApplication::platformName() == QLatin1String("offscreen")),
+      m_loginItem(std::make_unique<XdgLoginItem>())
+{}
 
 DesktopShell::~DesktopShell()
 {
@@ -49,11 +54,16 @@ DesktopShell::~DesktopShell()
     m_visualizer.reset();
     m_menuBar.reset();
     UiEngine::destroy();
+    UiEngine::setCore(nullptr);
+    UiEngine::setThemeStore(nullptr);
 }
 
 void DesktopShell::attach(AppDelegate& delegate)
 {
     m_delegate = &delegate;
+    attachCoreFace(delegate);
+    if (m_headless)
+        return;
     m_visualizer = std::make_unique<VisualizerWindowController>(
         delegate.settings(), delegate.mainQueue(), delegate.clock(), std::make_unique<QuickOverlayPlatform>());
 
@@ -63,8 +73,7 @@ void DesktopShell::attach(AppDelegate& delegate)
                                               delegate.mainQueue(),
                                               delegate.clock(),
                                               [&delegate] { return delegate.isTrusted(); },
-                                              [] { QCoreApplication::quit(); },
-                                              delegate.shortcut()};
+                                              [] { QCoreApplication::quit(); }};
     m_menuBar = std::make_unique<MenuBarController>(
         std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
@@ -72,7 +81,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     m_desktop = std::make_unique<QtDesktopServices>();
     m_notificationPermission = std::make_unique<DBusNotificationPermission>();
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
-    m_windowSystem->themeApplier = [] { UiEngine::themeStore().applyToWindows(); };
+    m_windowSystem->themeApplier = [store = m_themeStore.get()] { store->applyToWindows(); };
     // No tray host counts as a hidden icon: the panel is then out of reach.
     m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->iconShown(); };
     m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
@@ -100,6 +109,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.themes = m_themeStore.get();
     services.pageServices.desktop = m_desktop.get();
     services.pageServices.notificationPermission = m_notificationPermission.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
@@ -114,6 +124,29 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
+    // A tray host coming or going moves the taskbar entry.
+    QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
+                     [this] { m_windows->updateActivationPolicy(); });
+}
+
+void DesktopShell::attachCoreFace(AppDelegate& delegate)
+{
+    // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
+    m_themeStore = std::make_unique<ThemeStore>(delegate.defaults());
+    UiEngine::setThemeStore(m_themeStore.get());
+
+    SoundpackStore& packs = delegate.packStore();
+    m_kits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::all);
+    m_keyboardKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::keyboard);
+    m_mouseKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::mouse);
+    m_mixes = std::make_unique<CoreMixes>(delegate.settings());
+    std::weak_ptr<SoundEngine> engine;
+    if (SoundEngine* e = delegate.soundEngine())
+        engine = e->shared_from_this();
+    m_sound = std::make_unique<CoreSound>(engine, packs, delegate.settings(), delegate.mainQueue());
+    m_core = std::make_unique<CoreFace>(CoreFace::Parts{&delegate.settings(), m_kits.get(), m_keyboardKits.get(),
+                                                        m_mouseKits.get(), m_mixes.get(), m_sound.get()});
+    UiEngine::setCore(m_core.get());
 }
 
 void DesktopShell::buildMainMenu()

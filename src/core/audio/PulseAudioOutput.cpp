@@ -28,6 +28,7 @@ constexpr pa_usec_t kSeekMarginUsec = 1000;
 // audible has been read by the server, so the next wake only rewrites silence.
 constexpr pa_usec_t kIdleMarginUsec = 5 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
+constexpr int kTicksPerTimingReport = 50;  // 200 ms
 constexpr uint32_t kMaxRenderFrames = 512; // per call of the render callback
 constexpr float kSilence = 1e-5f;
 
@@ -234,7 +235,10 @@ void PulseAudioOutput::openPending(bool followDefault)
     attr.minreq = uint32_t(usecToBytes((kBufferUsec - kSinkUsec) / 2));
     attr.prebuf = 0;
     attr.fragsize = uint32_t(-1);
-    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    // Timing reports are asked for when they are needed (after a rewrite, now and then while a
+    // sound plays) rather than on libpulse's own schedule, which restarts at 10 ms after every
+    // rewrite: each report is a round trip that wakes this thread and the server.
+    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING);
     const char* device = followDefault ? nullptr : m_uid->c_str();
     if (pa_stream_connect_playback(stream, device, &attr, flags, nullptr, nullptr) < 0) {
         dropStream(stream);
@@ -285,6 +289,7 @@ void PulseAudioOutput::promotePending()
     // What the old stream still held is gone: carry on from the read position of the new one.
     m_mode = Mode::Idle;
     m_silentFrames = 0;
+    requestTiming();
     beginActive();
     if (!m_quietPromotion)
         postConfigurationChange();
@@ -423,14 +428,25 @@ void PulseAudioOutput::beginActive()
         // sound has been read).
         render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), int64_t(usecToBytes(kSeekMarginUsec)), false,
                PA_SEEK_RELATIVE_ON_READ);
+        requestTiming();
     }
     scheduleTick();
+}
+
+void PulseAudioOutput::requestTiming()
+{
+    m_ticksSinceTiming = 0;
+    if (pa_operation* op = pa_stream_update_timing_info(m_active, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 void PulseAudioOutput::tick()
 {
     if (!m_active || m_mode != Mode::Active)
         return;
+    // The interpolated position drifts from the sink's clock over a long sound.
+    if (++m_ticksSinceTiming >= kTicksPerTimingReport)
+        requestTiming();
     const pa_timing_info* timing = pa_stream_get_timing_info(m_active);
     // Under PipeWire the configured figure is the largest quantum, not what the graph runs at.
     const pa_usec_t sink = !timing ? 0 : m_pulse->serverIsPipeWire() ? timing->sink_usec : timing->configured_sink_usec;

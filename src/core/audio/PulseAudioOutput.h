@@ -71,6 +71,7 @@ private:
     void render(pa_stream* stream, size_t bytes, int64_t seekBytes = 0, bool silence = false,
                 pa_seek_mode_t seekMode = PA_SEEK_RELATIVE);
     void beginActive();
+    void requestTiming();
     void tick();
     void scheduleTick();
     void cancelTick();
@@ -93,6 +94,7 @@ private:
     bool m_pendingFollowsDefault = true;
     Mode m_mode = Mode::Idle;
     uint64_t m_silentFrames = 0;
+    int m_ticksSinceTiming = 0;
     pa_time_event* m_tick = nullptr;
     pa_time_event* m_retry = nullptr;
     pa_io_event* m_wakeEvent = nullptr;

@@ -8,6 +8,7 @@ class LoginItem;
 class MainQueue;
 class NotificationPermission;
 class RandomSource;
+class ThemeStore;
 class UpdateChecker;
 class UserDefaults;
 
@@ -26,4 +27,6 @@ struct SettingsServices
     MainQueue* mainQueue = nullptr;
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
+    // The look page's theme grid; the UI engine's store when null.
+    ThemeStore* themes = nullptr;
 };

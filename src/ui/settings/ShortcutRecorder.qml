@@ -39,6 +39,16 @@ T.Button {
             || key === Qt.Key_Hyper_L || key === Qt.Key_Hyper_R
     }
 
+    function modifierOf(key) {
+        if (key === Qt.Key_Control)
+            return Qt.ControlModifier
+        if (key === Qt.Key_Shift)
+            return Qt.ShiftModifier
+        if (key === Qt.Key_Alt || key === Qt.Key_AltGr)
+            return Qt.AltModifier
+        return Qt.MetaModifier
+    }
+
     Keys.onPressed: event => {
         if (!recording)
             return
@@ -56,8 +66,14 @@ T.Button {
         if (!recording || !isModifier(event.key))
             return
         event.accepted = true
+        // Whether the released key still counts among the modifiers differs between platforms:
+        // leave it out, and see what else is held.
+        const others = event.modifiers & ~modifierOf(event.key)
+            & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier | Qt.MetaModifier)
+        if (others !== 0)
+            return
         // Every modifier let go without a key between them.
-        if (!sawKey && (event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier | Qt.MetaModifier)) === 0)
+        if (!sawKey)
             model.recordModifiersOnly()
         sawKey = false
     }

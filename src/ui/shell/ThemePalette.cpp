@@ -172,7 +172,7 @@ QString Color::hexString(const QColor& color)
     return QString::asprintf("#%02X%02X%02X", channel(rgb.redF()), channel(rgb.greenF()), channel(rgb.blueF()));
 }
 
-double luminance(const QColor& color)
+double luminanceOf(const QColor& color)
 {
     const QColor rgb = color.isValid() ? color.toRgb() : QColor(Qt::black);
     return 0.299 * rgb.redF() + 0.587 * rgb.greenF() + 0.114 * rgb.blueF();
@@ -180,5 +180,5 @@ double luminance(const QColor& color)
 
 double luminance(const QString& hex)
 {
-    return luminance(Color::fromHex(hex));
+    return luminanceOf(Color::fromHex(hex));
 }

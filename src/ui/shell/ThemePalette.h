@@ -65,4 +65,4 @@ QString hexString(const QColor& color);
 
 // Perceived brightness of a colour string, 0 to 1.
 double luminance(const QString& hex);
-double luminance(const QColor& color);
+double luminanceOf(const QColor& color);

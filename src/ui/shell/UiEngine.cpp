@@ -1,6 +1,7 @@
 #include "ui/shell/UiEngine.h"
 
 #include "platform/MemoryUserDefaults.h"
+#include "ui/shell/CoreFace.h"
 #include "ui/shell/ThemeStore.h"
 
 #include <QQmlEngine>
@@ -11,6 +12,7 @@
 namespace {
 QQmlEngine* g_engine = nullptr;
 ThemeStore* g_themeStore = nullptr;
+CoreFace* g_core = nullptr;
 
 struct FallbackTheme
 {
@@ -53,4 +55,17 @@ ThemeStore& UiEngine::themeStore()
         return *g_themeStore;
     static const std::unique_ptr<FallbackTheme> fallback = std::make_unique<FallbackTheme>();
     return fallback->store;
+}
+
+void UiEngine::setCore(CoreFace* core)
+{
+    g_core = core;
+}
+
+CoreFace& UiEngine::core()
+{
+    if (g_core)
+        return *g_core;
+    static CoreFace empty{CoreFace::Parts{}};
+    return empty;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+class CoreFace;
 class QQmlEngine;
 class ThemeStore;
 
 // The one QML engine every window shares, made when the first window needs it: nothing of
 // Qt Quick is loaded while only the tray icon shows. QML reaches the shared services through
-// the singletons of Sonvyl.Shell (ThemeStore and the Theme, Fonts and Motion built on it).
+// the singletons of Sonvyl.Shell: ThemeStore (with Theme, Fonts and Motion) and Core.
 class UiEngine
 {
 public:
@@ -18,4 +19,7 @@ public:
     // one, a store over in-memory defaults (tests, tools).
     static void setThemeStore(ThemeStore* store);
     static ThemeStore& themeStore();
+    // The core's face (the singleton Core); without one, a face with nothing behind it.
+    static void setCore(CoreFace* core);
+    static CoreFace& core();
 };

@@ -66,6 +66,13 @@ bool shown(ScreenshotScene& scene, const char* name)
     return item && item->isVisible();
 }
 
+// One key event as the platform sends it (QTest would add presses of the modifiers itself).
+void key(QQuickWindow& window, QEvent::Type type, int code, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(type, code, modifiers);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
 void click(ScreenshotScene& scene, const char* name)
 {
     QQuickItem* item = find(scene, name);
@@ -204,6 +211,24 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     EXPECT_TRUE(p.general.recording());
     p.general.record(45, 0);
     EXPECT_TRUE(shown(*behaviour, "shortcutError"));
+    // Modifiers pressed and let go with no key between them make no shortcut.
+    click(*behaviour, "shortcutRecorder"); // stops listening
+    behaviour->window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&behaviour->window()));
+    click(*behaviour, "shortcutRecorder"); // listens again, the old reason gone
+    ASSERT_TRUE(p.general.recording());
+    ASSERT_TRUE(find(*behaviour, "shortcutRecorder")->hasActiveFocus());
+    EXPECT_FALSE(shown(*behaviour, "shortcutError"));
+    // As X11 reports them: a modifier's own flag is set on its press, and still set on its release.
+    key(behaviour->window(), QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    key(behaviour->window(), QEvent::KeyPress, Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier);
+    key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier);
+    EXPECT_FALSE(shown(*behaviour, "shortcutError"));
+    key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(p.general.shortcutError(), ShortcutBinding::onlyModifiersRefusal());
+    QTest::keyClick(&behaviour->window(), Qt::Key_Escape);
+    EXPECT_FALSE(p.general.recording());
+    EXPECT_EQ(p.general.shortcutText(), QStringLiteral("Ctrl+Super+K"));
 
     p.settings.setSleepTriggerMicrophone(true);
     auto sleep = section("SleepPage", &p.sleep);
@@ -255,7 +280,7 @@ TEST(PagesViewTest, TheSectionsShowInTheSettingsWindow)
         {
             const char* page;
             const char* probe;
-        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}, {"look", "themeGridSlot"}};
+        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}};
         for (const Page& page : pages) {
             SCOPED_TRACE(page.page);
             root.pick(QString::fromLatin1(page.page));

@@ -9,6 +9,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,4 +122,47 @@ TEST(SettingsWindowTest, SidebarRowsSitWhereTheEndToEndTestClicks)
         EXPECT_NEAR(centre.y() - top, y, 8) << page;
         EXPECT_NEAR(centre.x(), 104, 60) << page;
     }
+}
+
+TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
+{
+    StudioHarness h;
+    int quits = 0, settingsOpens = 0, hides = 0;
+    MainMenuModel::Actions actions;
+    actions.quit = [&] { ++quits; };
+    actions.openSettings = [&] { ++settingsOpens; };
+    actions.hide = [&] { ++hides; };
+    MainMenuModel menu(std::move(actions), "1.2.3");
+    SettingsWindowController controller(*h.context, h.services, &menu);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QQuickItem* create = findItem(window, "sidebarRow-create");
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(*create));
+    EXPECT_EQ(controller.model().pageRawValue(), "create");
+    EXPECT_EQ(h.settings->lastSettingsPage(), "create");
+
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(settingsOpens, 1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(quits, 1);
+
+    // "About Sonvyl": name and version in a small dialog.
+    ScopedTheme theme(QStringLiteral("mono"));
+    menu.about();
+    auto scene = ScreenshotScene::ofWindow(window);
+    QTest::qWait(400);
+    const QImage image = scene->save(QStringLiteral("settings-window-about-dialog-mono"));
+    EXPECT_FALSE(image.isNull());
+    QQuickItem* version = findItem(window, "aboutVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->property("text").toString(), "Version 1.2.3");
+    EXPECT_TRUE(version->isVisible());
 }

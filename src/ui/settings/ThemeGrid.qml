@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Sonvyl.Shell
+import Sonvyl.Settings
+
+// The look page's theme section: the theme swatches in five columns and, while the custom theme
+// is chosen, the editor of its three colours. `model` is a ThemeGridModel.
+ColumnLayout {
+    id: root
+
+    required property var model
+    property color accent: Theme.accent
+
+    Layout.fillWidth: true
+    spacing: 12
+
+    SectionHeader {
+        title: "Theme"
+        accent: root.accent
+    }
+
+    GridLayout {
+        id: grid
+        Layout.fillWidth: true
+        columns: 5
+        columnSpacing: 10
+        rowSpacing: 12
+
+        Repeater {
+            model: root.model
+            delegate: T.AbstractButton {
+                id: cell
+                required property string themeId
+                required property string name
+                required property color swatchColor
+                required property var accents
+                required property bool selected
+
+                Layout.fillWidth: true
+                Layout.minimumWidth: 10
+                Layout.preferredWidth: 10
+                implicitHeight: column.implicitHeight
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: name
+                Accessible.checked: selected
+                onClicked: root.model.select(themeId)
+
+                contentItem: Column {
+                    id: column
+                    spacing: 7
+
+                    Rectangle {
+                        width: cell.width
+                        height: 46
+                        radius: 10
+                        color: cell.swatchColor
+                        border.width: cell.selected ? 2 : 1
+                        border.color: cell.selected ? Theme.accentColor(0) : Theme.tint(Theme.text, 0.12)
+
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 3
+                            Repeater {
+                                model: cell.accents
+                                Rectangle {
+                                    required property color modelData
+                                    width: 8
+                                    height: 8
+                                    radius: 4
+                                    color: modelData
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        width: cell.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: cell.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        opacity: cell.selected ? 1 : Theme.secondaryOpacity
+                        font.family: Fonts.rounded
+                        font.pixelSize: 11
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+    }
+
+    SettingsCard {
+        visible: root.model.showsCustomEditor
+        accent: root.accent
+
+        ColourRow {
+            title: "Background"
+            colour: root.model.customBackground
+            onPicked: (colour) => root.model.setCustomBackground(colour)
+        }
+        CardDivider {}
+        ColourRow {
+            title: "Text"
+            colour: root.model.customText
+            onPicked: (colour) => root.model.setCustomText(colour)
+        }
+        CardDivider {}
+        ColourRow {
+            title: "Accent"
+            subtitle: "Cards, dividers and muted text are derived from these three"
+            colour: root.model.customAccent
+            onPicked: (colour) => root.model.setCustomAccent(colour)
+        }
+    }
+
+    // A row whose trailing control is a colour well that opens the colour dialog.
+    component ColourRow: SettingsRow {
+        id: row
+        property color colour
+        signal picked(color colour)
+        accent: root.accent
+
+        T.AbstractButton {
+            implicitWidth: 44
+            implicitHeight: 24
+            Accessible.name: row.title
+            onClicked: {
+                dialog.selectedColor = row.colour
+                dialog.open()
+            }
+            background: Rectangle {
+                radius: 6
+                color: row.colour
+                border.width: 1
+                border.color: Theme.tint(Theme.text, 0.2)
+            }
+        }
+        ColorDialog {
+            id: dialog
+            title: row.title
+            options: ColorDialog.ShowAlphaChannel
+            onAccepted: row.picked(selectedColor)
+        }
+    }
+}

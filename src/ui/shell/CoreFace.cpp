@@ -1,0 +1,13 @@
+#include "ui/shell/CoreFace.h"
+
+#include "ui/shell/UiEngine.h"
+
+#include <QJSEngine>
+
+CoreFace* CoreFace::create(QQmlEngine* qmlEngine, QJSEngine* jsEngine)
+{
+    (void)qmlEngine;
+    CoreFace* face = &UiEngine::core();
+    jsEngine->setObjectOwnership(face, QJSEngine::CppOwnership);
+    return face;
+}
