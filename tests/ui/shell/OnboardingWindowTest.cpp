@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "app/DesktopServices.h"
+#include "support/Screenshot.h"
 #include "ui/shell/OnboardingWindowController.h"
 
 #include <QQuickItem>
@@ -67,6 +68,15 @@ TEST_F(OnboardingWindowTest, ReturnRunsTheShownStepsActionAndEveryCloseFinishes)
     window->close();
     EXPECT_EQ(finished, 2);
     EXPECT_FALSE(controller.model().isPolling());
+}
+
+TEST_F(OnboardingWindowTest, ThemeChangeRecoloursTheOpenWindow)
+{
+    showActive();
+    for (const char* theme : {"chalk", "mono"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        EXPECT_EQ(controller.window()->color(), Screenshot::background()) << theme;
+    }
 }
 
 } // namespace
