@@ -13,6 +13,7 @@
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/shell/UiEngine.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -90,8 +91,12 @@ struct Pages : StatsFixture
     MemoryLoginItem loginItem;
     RecordingDesktopServices desktop;
     RecordingNotificationPermission permission;
-    GeneralPageModel general{settings, &loginItem, &updater, &shortcut,
-                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); }};
+    GeneralPageModel general{settings,
+                             &loginItem,
+                             &updater,
+                             &shortcut,
+                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); },
+                             &UiEngine::themeStore()};
     SleepPageModel sleep{settings};
     NotificationsPageModel notifications{settings, &permission};
     StatsPageModel stats{settings, typing};
@@ -127,6 +132,7 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             const char* extra;
         } shots[] = {
             {"behaviour", "GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false"},
+            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true"},
             {"sleep", "SleepPage", &p.sleep, ""},
             {"notifications", "NotificationsPage", &p.notifications, ""},
             {"stats-waiting", "StatsPage", &p.stats, ""},
@@ -171,13 +177,14 @@ TEST(PagesViewTest, BehaviourAndLookShowTheirOwnHalves)
     ASSERT_TRUE(behaviour->ok()) << behaviour->error();
     EXPECT_TRUE(shown(*behaviour, "behaviourCard"));
     EXPECT_TRUE(shown(*behaviour, "hotkeyCard"));
-    EXPECT_FALSE(shown(*behaviour, "themeGridSlot"));
+    EXPECT_FALSE(shown(*behaviour, "themeGrid"));
 
     auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
     ASSERT_TRUE(look->ok()) << look->error();
     EXPECT_FALSE(shown(*look, "behaviourCard"));
     EXPECT_FALSE(shown(*look, "hotkeyCard"));
     EXPECT_FALSE(shown(*look, "hiddenIconFootnote"));
+    EXPECT_TRUE(shown(*look, "themeGrid"));
 
     // The footnote follows the tray icon setting at once.
     EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
