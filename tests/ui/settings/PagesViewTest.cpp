@@ -13,6 +13,8 @@
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/shell/ThemePalette.h"
+#include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QQuickItem>
@@ -154,6 +156,23 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
         EXPECT_TRUE(shown(*refused, "shortcutError"));
         refused->save(QStringLiteral("settings-behaviour-shortcut-refused-%1").arg(theme));
         p.general.cancelRecording();
+
+        {
+            // The custom theme with its editor, in a dark and a light version of it.
+            ScopedTheme custom(QStringLiteral("custom"));
+            ThemeStore& themes = UiEngine::themeStore();
+            const ThemePalette before = themes.custom();
+            if (QLatin1String(theme) == QLatin1String("chalk"))
+                themes.setCustom(QColor("#F6F1E7"), QColor("#2A2620"), QColor("#B5523B"));
+            else
+                themes.setCustom(QColor("#15171C"), QColor("#ECEFF4"), QColor("#88C0D0"));
+            auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+            ASSERT_TRUE(look->ok()) << look->error();
+            const QImage image = look->save(QStringLiteral("settings-look-custom-%1").arg(theme));
+            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+            themes.setCustom(QColor(before.background), QColor(before.text),
+                             QColor(before.accents.isEmpty() ? QStringLiteral("#E8C773") : before.accents.first()));
+        }
 
         p.type(40, 0.15);
         auto live = section("StatsPage", &p.stats);
