@@ -31,16 +31,16 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    SectionHeader {
-        visible: root.showsTheme
-        title: "Theme"
-        accent: root.accent
-    }
-    // The theme grid and the custom theme editor (ThemeGrid, from the shell) take this place.
-    Item {
-        objectName: "themeGridSlot"
-        visible: root.showsTheme
+    // The theme swatches and, for the custom theme, the editor of its colours.
+    Loader {
+        objectName: "themeGrid"
+        active: root.showsTheme && root.model.themeGrid !== null
+        visible: active
         Layout.fillWidth: true
+        sourceComponent: ThemeGrid {
+            model: root.model.themeGrid
+            accent: root.accent
+        }
     }
 
     SectionHeader {

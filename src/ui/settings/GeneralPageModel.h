@@ -9,6 +9,8 @@ class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
 class StudioContext;
+class ThemeGridModel;
+class ThemeStore;
 class UpdateChecker;
 struct SettingsServices;
 
@@ -30,6 +32,7 @@ class GeneralPageModel final : public QObject
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
     Q_PROPERTY(QString shortcutError READ shortcutError NOTIFY shortcutErrorChanged)
     Q_PROPERTY(QString quitShortcutText READ quitShortcutText CONSTANT)
+    Q_PROPERTY(QObject* themeGrid READ themeGrid CONSTANT)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -37,9 +40,11 @@ public:
 
     GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
     GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
-                     Now now = {}, QObject* parent = nullptr);
+                     Now now = {}, ThemeStore* themes = nullptr, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    // The look page's theme section, over the shared theme store; null without one.
+    QObject* themeGrid() const;
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters the login item; when that fails the switch returns to the
@@ -93,6 +98,7 @@ private:
     GlobalShortcut* m_shortcut;
     Now m_now;
     std::function<void()> m_quit;
+    ThemeGridModel* m_themeGrid = nullptr;
     bool m_launchAtLogin = false;
     bool m_autoUpdate = false;
     bool m_recording = false;

@@ -13,6 +13,9 @@
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/shell/ThemePalette.h"
+#include "ui/shell/ThemeStore.h"
+#include "ui/shell/UiEngine.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -90,8 +93,12 @@ struct Pages : StatsFixture
     MemoryLoginItem loginItem;
     RecordingDesktopServices desktop;
     RecordingNotificationPermission permission;
-    GeneralPageModel general{settings, &loginItem, &updater, &shortcut,
-                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); }};
+    GeneralPageModel general{settings,
+                             &loginItem,
+                             &updater,
+                             &shortcut,
+                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); },
+                             &UiEngine::themeStore()};
     SleepPageModel sleep{settings};
     NotificationsPageModel notifications{settings, &permission};
     StatsPageModel stats{settings, typing};
@@ -127,6 +134,7 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             const char* extra;
         } shots[] = {
             {"behaviour", "GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false"},
+            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true"},
             {"sleep", "SleepPage", &p.sleep, ""},
             {"notifications", "NotificationsPage", &p.notifications, ""},
             {"stats-waiting", "StatsPage", &p.stats, ""},
@@ -148,6 +156,23 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
         EXPECT_TRUE(shown(*refused, "shortcutError"));
         refused->save(QStringLiteral("settings-behaviour-shortcut-refused-%1").arg(theme));
         p.general.cancelRecording();
+
+        {
+            // The custom theme with its editor, in a dark and a light version of it.
+            ScopedTheme custom(QStringLiteral("custom"));
+            ThemeStore& themes = UiEngine::themeStore();
+            const ThemePalette before = themes.custom();
+            if (QLatin1String(theme) == QLatin1String("chalk"))
+                themes.setCustom(QColor("#F6F1E7"), QColor("#2A2620"), QColor("#B5523B"));
+            else
+                themes.setCustom(QColor("#15171C"), QColor("#ECEFF4"), QColor("#88C0D0"));
+            auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+            ASSERT_TRUE(look->ok()) << look->error();
+            const QImage image = look->save(QStringLiteral("settings-look-custom-%1").arg(theme));
+            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+            themes.setCustom(QColor(before.background), QColor(before.text),
+                             QColor(before.accents.isEmpty() ? QStringLiteral("#E8C773") : before.accents.first()));
+        }
 
         p.type(40, 0.15);
         auto live = section("StatsPage", &p.stats);
@@ -171,13 +196,14 @@ TEST(PagesViewTest, BehaviourAndLookShowTheirOwnHalves)
     ASSERT_TRUE(behaviour->ok()) << behaviour->error();
     EXPECT_TRUE(shown(*behaviour, "behaviourCard"));
     EXPECT_TRUE(shown(*behaviour, "hotkeyCard"));
-    EXPECT_FALSE(shown(*behaviour, "themeGridSlot"));
+    EXPECT_FALSE(shown(*behaviour, "themeGrid"));
 
     auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
     ASSERT_TRUE(look->ok()) << look->error();
     EXPECT_FALSE(shown(*look, "behaviourCard"));
     EXPECT_FALSE(shown(*look, "hotkeyCard"));
     EXPECT_FALSE(shown(*look, "hiddenIconFootnote"));
+    EXPECT_TRUE(shown(*look, "themeGrid"));
 
     // The footnote follows the tray icon setting at once.
     EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
