@@ -332,34 +332,8 @@ ColumnLayout {
 
     QuietButton {
         objectName: "resetButton"
-        visible: !root.model.confirmingReset
         text: "Reset all stats"
         accent: root.accent
-        onClicked: root.model.requestReset()
-    }
-
-    // The counters go back to zero only once this is confirmed.
-    RowLayout {
-        objectName: "resetConfirmation"
-        visible: root.model.confirmingReset
-        Layout.fillWidth: true
-        spacing: 8
-        Caption {
-            Layout.fillWidth: true
-            text: "Reset every speed and count to zero? This can't be undone."
-            wrapMode: Text.WordWrap
-        }
-        QuietButton {
-            objectName: "cancelResetButton"
-            text: "Cancel"
-            accent: root.accent
-            onClicked: root.model.cancelReset()
-        }
-        AccentButton {
-            objectName: "confirmResetButton"
-            text: "Reset"
-            color: Theme.accentColor(0)
-            onClicked: root.model.confirmReset()
-        }
+        onClicked: root.model.reset()
     }
 }

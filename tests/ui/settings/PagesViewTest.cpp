@@ -275,11 +275,7 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     auto stats = section("StatsPage", &p.stats);
     p.settings.setKeystrokeCount(10);
     click(*stats, "resetButton");
-    EXPECT_TRUE(shown(*stats, "resetConfirmation"));
-    EXPECT_EQ(p.settings.keystrokeCount(), 10);
-    click(*stats, "confirmResetButton");
     EXPECT_EQ(p.settings.keystrokeCount(), 0);
-    EXPECT_TRUE(shown(*stats, "resetButton"));
 
     auto about = section("AboutPage", &p.about);
     click(*about, "emailButton");
