@@ -451,11 +451,13 @@ void PulseAudioOutput::tick()
     // Under PipeWire the configured figure is the largest quantum, not what the graph runs at.
     const pa_usec_t sink = !timing ? 0 : m_pulse->serverIsPipeWire() ? timing->sink_usec : timing->configured_sink_usec;
     const pa_usec_t target = std::max(kMinAheadUsec, sink + PA_USEC_PER_MSEC) + kTickUsec;
-    // Right after a rewrite the queue length is unknown until the server's next timing report:
-    // the rewrite itself queued enough for a few ticks.
+    // Right after a rewrite the queue length is unknown until the server's next timing report
+    // (slow on a busy machine): meanwhile each tick adds what a tick plays.
     const std::optional<pa_usec_t> ahead = queuedAheadUsec();
     if (ahead && *ahead < target)
         render(m_active, usecToBytes(target - *ahead));
+    else if (!ahead)
+        render(m_active, usecToBytes(kTickUsec)); // what one tick plays, until the report comes
     const uint64_t idleAfter = usecToBytes(std::max(ahead.value_or(target), target) + kIdleMarginUsec) / kFrameBytes;
     if (ahead && m_silentFrames >= idleAfter) {
         // Back to idle: fill the server's buffer with silence (nothing is playing: no need to
