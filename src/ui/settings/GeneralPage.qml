@@ -31,16 +31,16 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    SectionHeader {
-        visible: root.showsTheme
-        title: "Theme"
-        accent: root.accent
-    }
-    // The theme grid and the custom theme editor (ThemeGrid, from the shell) take this place.
-    Item {
+    // The theme grid brings its own "Theme" header.
+    Loader {
         objectName: "themeGridSlot"
-        visible: root.showsTheme
+        visible: active
+        active: root.showsTheme && root.model.themeGrid !== null
         Layout.fillWidth: true
+        sourceComponent: ThemeGrid {
+            model: root.model.themeGrid
+            accent: root.accent
+        }
     }
 
     SectionHeader {

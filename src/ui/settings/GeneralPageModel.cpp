@@ -7,6 +7,8 @@
 #include "core/model/SettingsStore.h"
 #include "ui/settings/RelativeDate.h"
 #include "ui/settings/SettingsServices.h"
+#include "ui/settings/ThemeGridModel.h"
+#include "ui/shell/UiEngine.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,16 @@ const QString GeneralPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
 
 GeneralPageModel::GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
     : GeneralPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {}, parent)
-{}
+{
+    m_themeGrid = std::make_unique<ThemeGridModel>(services.themes ? *services.themes : UiEngine::themeStore());
+}
+
+GeneralPageModel::~GeneralPageModel() = default;
+
+QObject* GeneralPageModel::themeGrid() const
+{
+    return m_themeGrid.get();
+}
 
 GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater,
                                    GlobalShortcut* shortcut, Now now, QObject* parent)

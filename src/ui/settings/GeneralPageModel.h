@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
 class StudioContext;
+class ThemeGridModel;
 class UpdateChecker;
 struct SettingsServices;
 
@@ -30,6 +32,7 @@ class GeneralPageModel final : public QObject
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
     Q_PROPERTY(QString shortcutError READ shortcutError NOTIFY shortcutErrorChanged)
     Q_PROPERTY(QString quitShortcutText READ quitShortcutText CONSTANT)
+    Q_PROPERTY(QObject* themeGrid READ themeGrid CONSTANT)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -38,8 +41,11 @@ public:
     GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
     GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
                      Now now = {}, QObject* parent = nullptr);
+    ~GeneralPageModel() override;
 
     SettingsStore* settings() const { return &m_settings; }
+    // The look half's theme swatches; null when the page was made without a theme store.
+    QObject* themeGrid() const;
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters the login item; when that fails the switch returns to the
@@ -97,4 +103,5 @@ private:
     bool m_autoUpdate = false;
     bool m_recording = false;
     QString m_shortcutError;
+    std::unique_ptr<ThemeGridModel> m_themeGrid;
 };
