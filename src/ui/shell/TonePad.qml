@@ -98,7 +98,8 @@ Rectangle {
                 logic.dragTo(mouse.x, mouse.y, width, height)
         }
         onDoubleClicked: logic.reset()
-        onWheel: (wheel) => logic.wheel(wheel.angleDelta.x, wheel.angleDelta.y)
+        // The wheel scrolls the page the pad sits in; it must not move the voicing on its way.
+        onWheel: (wheel) => wheel.accepted = false
         ToolTip.visible: containsMouse && !pressed
         ToolTip.delay: 800
         ToolTip.text: "Drag to shape the sound. Left is deeper, up is brighter. Double-click to reset."

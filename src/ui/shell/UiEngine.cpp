@@ -5,6 +5,7 @@
 #include "ui/shell/ThemeStore.h"
 
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <memory>
@@ -27,6 +28,9 @@ QQmlEngine& UiEngine::shared()
         // A small window costs about 46 MB with the software renderer and 143 MB on Mesa's GL.
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Our controls are themed over the Basic style; left alone, the style would be the
+        // platform's unless a window importing the Basic controls happened to load first.
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
         g_engine = new QQmlEngine;
         g_engine->addImportPath(QStringLiteral("qrc:/"));
     }

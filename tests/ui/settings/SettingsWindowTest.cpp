@@ -166,3 +166,24 @@ TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
     EXPECT_EQ(version->property("text").toString(), "Version 1.2.3");
     EXPECT_TRUE(version->isVisible());
 }
+
+// The look page's theme section is the theme grid itself, and a swatch chooses its theme.
+TEST(SettingsWindowTest, LookPageShowsTheThemeGridAndASwatchChoosesItsTheme)
+{
+    ScopedTheme theme(QStringLiteral("mono"));
+    StudioHarness h([](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "look"); });
+    SettingsWindowController controller(*h.context, h.services, nullptr);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickItem* slot = findItem(window, "themeGridSlot");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible());
+    ASSERT_GT(slot->height(), 150);
+    // Third row, second column: chalk.
+    const int cellWidth = int(slot->width() - 4 * 10) / 5;
+    const QPointF chalk(cellWidth + 10 + cellWidth / 2, 29 + 2 * (46 + 7 + 14 + 12) + 20);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, slot->mapToScene(chalk).toPoint());
+    EXPECT_EQ(UiEngine::themeStore().selectedID(), "chalk");
+}

@@ -1,0 +1,45 @@
+#include "core/model/SettingsStore.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/NotificationCenter.h"
+#include "support/Screenshot.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+// The pad sits in scrolling pages: a wheel turned over it scrolls the page and leaves the voicing.
+TEST(TonePadWheelTest, TheWheelOverThePadScrollsThePageAndKeepsTheVoicing)
+{
+    MemoryUserDefaults defaults;
+    NotificationCenter notifications;
+    ManualMainQueue main;
+    SettingsStore settings{defaults, notifications, main};
+    auto scene = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Shell
+Flickable {
+    required property QtObject store
+    objectName: "page"
+    contentHeight: 1200
+    boundsBehavior: Flickable.StopAtBounds
+    TonePad { y: 20; width: 320; height: 190; settings: store }
+}
+)",
+                                             {320, 300}, {{"store", QVariant::fromValue<QObject*>(&settings)}});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    const float brightness = settings.toneBrightness();
+    const float pitch = settings.tonePitch();
+    const QPointF over(160, 100);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(over, scene->window().mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&scene->window(), &wheel);
+    }
+    QTest::qWait(400);
+    EXPECT_FLOAT_EQ(settings.toneBrightness(), brightness);
+    EXPECT_FLOAT_EQ(settings.tonePitch(), pitch);
+    EXPECT_GT(scene->item()->property("contentY").toDouble(), 0.0);
+}
