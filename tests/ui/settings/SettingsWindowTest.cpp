@@ -177,7 +177,7 @@ TEST(SettingsWindowTest, LookPageShowsTheThemeGridAndASwatchChoosesItsTheme)
     QQuickWindow& window = *controller.window();
     controller.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QQuickItem* slot = findItem(window, "themeGridSlot");
+    QQuickItem* slot = findItem(window, "themeGrid");
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(slot->isVisible());
     ASSERT_GT(slot->height(), 150);
