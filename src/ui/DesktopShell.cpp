@@ -82,7 +82,11 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.themes = m_themeStore.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
-    m_windowSystem->observeWindows([this] { m_windows->windowVisibilityChanged(); });
+    // Windows hide as they are destroyed at quit, after m_windows is gone.
+    m_windowSystem->observeWindows([this] {
+        if (m_windows)
+            m_windows->windowVisibilityChanged();
+    });
 
     MenuPanelModel& model = m_menuBar->model();
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
