@@ -19,13 +19,16 @@ trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetD
 _e2e_pids+=($!)
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true}'
+# Started as at login: only the icon shows, no window opens.
+mkdir -p "$XDG_CONFIG_HOME/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
 e2e_app_start
 
 icon=
 for _ in $(seq 200); do
     for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$WIDTH" -lt 64 ] && icon="$X $Y $WIDTH $HEIGHT"
+        [ "$WIDTH" -lt 64 ] && [ "$WIDTH" -ge 16 ] && icon="$X $Y $WIDTH $HEIGHT"
     done
     [ -n "$icon" ] && break
     sleep 0.05

@@ -13,8 +13,8 @@
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/BackgroundQueue.h"
-#include "platform/Log.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
@@ -49,8 +49,8 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     // Device probes and the trust check talk to the sound server and the X server: never on the
     // main thread.
     m_probeQueue = std::make_unique<SerialQueue>("app.morvane.sonvyl.probes", "sonvyl-probes");
-    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier,
-                                                    *m_env.mainQueue, m_probeQueue.get());
+    m_sleepMonitor = std::make_unique<SleepMonitor>(*m_settings, *m_env.sleepProbes, *m_env.notifier, *m_env.mainQueue,
+                                                    m_probeQueue.get());
     m_typingMonitor = std::make_unique<TypingMonitor>(*m_settings, *m_env.mainQueue, *m_env.clock);
 }
 
@@ -68,6 +68,9 @@ AppDelegate::~AppDelegate()
         m_env.keyService->stop();
         m_env.keyService->queue().stop();
     }
+    // The windows, panel and overlay next: no key reaches them any more, and their models point
+    // at the engine, the stores and the player that go below.
+    m_env.shell = std::make_unique<AppShell>();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();
@@ -105,6 +108,8 @@ void AppDelegate::applicationDidFinishLaunching()
         });
     }
 
+    // Asked once here, on this thread; the views built below read the answer from isTrusted().
+    m_wasTrusted = m_env.isTrusted();
     m_env.shell->attach(*this);
 
     if (m_env.shortcut) {
@@ -123,7 +128,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
     m_updater->start();
 
-    m_wasTrusted = m_env.isTrusted();
     if (m_wasTrusted)
         m_env.keyService->start();
 

@@ -16,7 +16,7 @@ public:
     virtual void request(Answer answer = {}) = 0;
 };
 
-// Asks org.freedesktop.Notifications for its server information, without waiting for it.
+// Asks org.freedesktop.Notifications for its capabilities, without waiting for the answer.
 class DBusNotificationPermission final : public QObject, public NotificationPermission
 {
     Q_OBJECT

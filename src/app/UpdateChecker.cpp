@@ -117,9 +117,6 @@ void UpdateChecker::finished()
     reply->deleteLater();
     emit checkingChanged();
 
-    m_defaults.setValue(kLastCheckKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    emit lastCheckDateChanged();
-
     // The size cap aborts the download, which the reply reports as a cancel.
     if (m_tooLarge) {
         fail(QStringLiteral("the update feed is too large"));
@@ -148,6 +145,9 @@ void UpdateChecker::finished()
         fail(QStringLiteral("the release page must be an https address"));
         return;
     }
+    // Only a feed read to the end counts as a check: "Last checked" never names a failed one.
+    m_defaults.setValue(kLastCheckKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    emit lastCheckDateChanged();
     if (compareVersions(version.toString(), m_version) > 0)
         emit updateAvailable(version.toString(), pageUrl);
     else

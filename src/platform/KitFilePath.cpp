@@ -64,7 +64,9 @@ std::optional<std::string> resolveInside(const std::string& folder, const std::s
     if (!path.empty() && path.back() != '/')
         path += '/';
     path += name;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) != 0)
         return fail("no such file");
     if (!S_ISREG(st.st_mode))

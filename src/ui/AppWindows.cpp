@@ -131,7 +131,9 @@ void AppWindows::buildMainMenu()
 
 void AppWindows::updateActivationPolicy()
 {
-    Policy policy = m_services.settings->showMenuBarIcon() ? Policy::accessory : Policy::regular;
+    // Without a tray host the icon counts as hidden, so the windows stay in the taskbar.
+    Policy policy = m_services.settings->showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
+                                                                                                   : Policy::regular;
     for (const WindowSystem::WindowState& w : m_windowSystem.windows()) {
         if (w.visible && w.titled && !w.excluded) {
             policy = Policy::regular;

@@ -1,12 +1,15 @@
 #include "ui/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "app/DesktopServices.h"
 #include "app/LoginItem.h"
+#include "app/NotificationPermission.h"
 #include "core/engine/SoundEngine.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/shell/CoreFace.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/QuickPanelWindow.h"
 #include "ui/shell/SystemTrayIcon.h"
@@ -20,6 +23,22 @@
 Q_IMPORT_QML_PLUGIN(Sonvyl_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Sonvyl_SettingsPlugin)
+
+namespace {
+class OnboardingWindow final : public ShownWindow
+{
+public:
+    OnboardingWindow(OnboardingModel::Environment environment, std::function<void()> onFinish)
+        : m_controller(std::move(environment))
+    {
+        m_controller.setOnFinish(std::move(onFinish));
+    }
+    void show() override { m_controller.show(); }
+
+private:
+    OnboardingWindowController m_controller;
+};
+} // namespace
 
 DesktopShell::DesktopShell()
     : m_headless(QGuiApplication::platformName() == QLatin1String("offscreen")),
@@ -59,8 +78,19 @@ void DesktopShell::attach(AppDelegate& delegate)
         std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
         [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
 
+    m_desktop = std::make_unique<QtDesktopServices>();
+    m_notificationPermission = std::make_unique<DBusNotificationPermission>();
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
     m_windowSystem->themeApplier = [store = m_themeStore.get()] { store->applyToWindows(); };
+    // No tray host counts as a hidden icon: the panel is then out of reach.
+    m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->iconShown(); };
+    m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
+    m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
+        return std::make_unique<OnboardingWindow>(
+            OnboardingModel::desktopEnvironment([&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(),
+                                                *m_desktop),
+            std::move(onFinish));
+    };
     AppWindows::Services services;
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
@@ -80,9 +110,11 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.pageServices.random = &delegate.random();
     services.pageServices.loginItem = m_loginItem.get();
     services.pageServices.themes = m_themeStore.get();
+    services.pageServices.desktop = m_desktop.get();
+    services.pageServices.notificationPermission = m_notificationPermission.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
-    // Windows hide as they are destroyed at quit, after m_windows is gone.
+    // Windows closing while the shell goes down report too: by then there is nothing to update.
     m_windowSystem->observeWindows([this] {
         if (m_windows)
             m_windows->windowVisibilityChanged();
@@ -92,6 +124,9 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
+    // A tray host coming or going moves the taskbar entry.
+    QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
+                     [this] { m_windows->updateActivationPolicy(); });
 }
 
 void DesktopShell::attachCoreFace(AppDelegate& delegate)

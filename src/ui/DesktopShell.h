@@ -12,6 +12,8 @@ class CoreFace;
 class CoreKitList;
 class CoreMixes;
 class CoreSound;
+class DBusNotificationPermission;
+class QtDesktopServices;
 class ThemeStore;
 class DesktopWindowSystem;
 class MenuBarController;
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<CoreSound> m_sound;
     std::unique_ptr<CoreFace> m_core;
     std::unique_ptr<XdgLoginItem> m_loginItem;
+    std::unique_ptr<QtDesktopServices> m_desktop;
+    std::unique_ptr<DBusNotificationPermission> m_notificationPermission;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;

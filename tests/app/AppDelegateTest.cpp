@@ -81,6 +81,8 @@ struct Harness
     std::atomic<bool> trusted{true};
     std::atomic<int> sourcesMade{0};
     std::thread::id trustAskedOn;
+    // Replaces the recording shell for one test.
+    std::unique_ptr<AppShell> shellOverride;
     std::unique_ptr<AppDelegate> delegate;
 
     Harness()
@@ -125,6 +127,8 @@ struct Harness
         auto sh = std::make_unique<RecordingShell>();
         shell = sh.get();
         env.shell = std::move(sh);
+        if (shellOverride)
+            env.shell = std::move(shellOverride);
         env.appPacksDirectory = packs.path() + "/app";
         env.userPacksDirectory = packs.path() + "/user";
         env.mainQueue = &main;
@@ -384,4 +388,21 @@ TEST(AppDelegate, CaptureThatEndsOnItsOwnIsStartedAgainWithABackOff)
     h.tick(60);
     h.tick(60);
     EXPECT_EQ(h.sourcesMade, made);
+}
+
+TEST(AppDelegate, TheShellSeesTheLaunchTrustWhenItIsAttached)
+{
+    // The views read isTrusted() as they are built: it must already hold the launch answer.
+    class TrustReadingShell final : public AppShell
+    {
+    public:
+        void attach(AppDelegate& delegate) override { trustedAtAttach = delegate.isTrusted(); }
+        std::optional<bool> trustedAtAttach;
+    };
+    Harness h;
+    auto* shell = new TrustReadingShell;
+    h.shellOverride.reset(shell);
+    h.launch();
+    ASSERT_TRUE(shell->trustedAtAttach.has_value());
+    EXPECT_TRUE(*shell->trustedAtAttach);
 }

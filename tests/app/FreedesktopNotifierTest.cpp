@@ -1,4 +1,5 @@
 #include "app/FreedesktopNotifier.h"
+#include "app/NotificationPermission.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -87,6 +90,7 @@ public slots:
         calls.push_back({appName, replacesId, summary, body, hints});
         return replacesId != 0 ? replacesId : m_nextId++;
     }
+    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
 
 private:
     uint m_nextId = 1;
@@ -198,12 +202,54 @@ TEST_F(FreedesktopNotifierTest, WithNoServiceANoticeIsDroppedAndLaterNoticesStil
     EXPECT_EQ(service.calls[0].body, QStringLiteral("The microphone is live"));
 }
 
+namespace {
+std::atomic<int> g_loudLines{0};
+void countLoudLines(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_loudLines;
+}
+} // namespace
+
 TEST_F(FreedesktopNotifierTest, WithNoBusNothingHappens)
 {
-    FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-such-connection")));
-    notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Sleeping"), QString());
-    notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Clacking again"), QString());
-    SUCCEED();
+    // Nothing is sent and nothing is printed: a desktop without a session bus is no error.
+    startService();
+    g_loudLines = 0;
+    QtMessageHandler previous = qInstallMessageHandler(countLoudLines);
+    {
+        FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-such-connection")));
+        notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Sleeping"), QString());
+        notifier.post(QStringLiteral("sonvyl.sleep"), QStringLiteral("Clacking again"), QString());
+        QDeadlineTimer settle(300);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_loudLines, 0);
+    EXPECT_TRUE(service.calls.empty());
+}
+
+TEST_F(FreedesktopNotifierTest, NoticesArePermittedOnlyWhileTheServiceAnswers)
+{
+    DBusNotificationPermission permission(*client);
+    std::optional<bool> granted;
+    permission.request([&](bool answer) { granted = answer; });
+    ASSERT_TRUE(waitFor([&] { return granted.has_value(); }));
+    EXPECT_FALSE(*granted);
+
+    startService();
+    granted.reset();
+    permission.request([&](bool answer) { granted = answer; });
+    ASSERT_TRUE(waitFor([&] { return granted.has_value(); }));
+    EXPECT_TRUE(*granted);
+
+    // A request nobody waits for is fine too.
+    permission.request();
+    DBusNotificationPermission noBus(QDBusConnection(QStringLiteral("no-such-connection")));
+    granted.reset();
+    noBus.request([&](bool answer) { granted = answer; });
+    EXPECT_EQ(granted, std::optional<bool>(false));
 }
 
 #include "FreedesktopNotifierTest.moc"

@@ -144,6 +144,7 @@ TEST(UpdateChecker, RefusesWhatIsNotHttps)
         checker.checkNow();
         ASSERT_TRUE(waitFor([&] { return failed.count() > 0; })) << c.feed.constData();
         EXPECT_EQ(available.count(), 0);
+        EXPECT_FALSE(checker.lastCheckDate().isValid()) << "a failed check is no check";
         if (c.plainFeedUrl) {
             QCoreApplication::processEvents();
             EXPECT_FALSE(plain.hasPendingConnections()) << "an http feed must not be fetched";

@@ -7,7 +7,8 @@ e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true}'
 e2e_app_start
 e2e_keys a b c
-sleep 0.3
+# The counter lives in memory until quit: give the last key time to reach it on a busy machine.
+sleep 1
 kill -TERM "$APP_PID"
 e2e_wait_exit "$APP_PID"; status=$EXIT_STATUS
 [ "$status" = 0 ] || e2e_fail "exit status $status after SIGTERM"

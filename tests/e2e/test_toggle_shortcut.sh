@@ -8,7 +8,9 @@ e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true}'
 e2e_app_start
 sleep 0.3
 xdotool keydown --delay 0 ctrl super k
-sleep 0.4
+# A toggle is written to the settings file within 1 s: only after that does an unchanged file
+# show the press did not toggle.
+sleep 1.5
 [ "$(e2e_setting isEnabled)" != false ] || e2e_fail "toggled on press, before the release"
 xdotool keyup --delay 0 k super ctrl
 for i in $(seq 100); do

@@ -4,6 +4,11 @@
 set -u
 source "$(dirname "$0")/lib/app.sh"
 e2e_begin tray
+# The kits page must list only this test's kits: the program runs from a copy of its own, away
+# from the shipped kits a whole build puts beside it (they would move the rows clicked below).
+mkdir -p "$E2E/bin"
+cp "$SONVYL_BIN" "$E2E/bin/sonvyl"
+SONVYL_BIN="$E2E/bin/sonvyl"
 openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
 _e2e_pids+=($!)
 sleep 0.5
@@ -12,11 +17,18 @@ trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetD
 _e2e_pids+=($!)
 
 e2e_tone_kit tones
-# A second kit whose letters sound at 700 Hz, so its preview is told from the first kit's.
+# A second kit whose letters and other keys sound at 700 Hz, so its preview is told from the first kit's.
 e2e_tone_kit tones2
-sox -n -r 48000 -c 1 -b 16 "$XDG_DATA_HOME/Sonvyl/Soundpacks/tones2/sounds/alpha.wav" synth 0.06 sine 700 \
-    fade 0 0.06 0.01 vol 0.5
+for f in alpha default; do
+    sox -n -r 48000 -c 1 -b 16 "$XDG_DATA_HOME/Sonvyl/Soundpacks/tones2/sounds/$f.wav" synth 0.06 sine 700 \
+        fade 0 0.06 0.01 vol 0.5
+done
 e2e_settings '{"selectedPackId": "tones", "pitchVariation": false, "stereoPanning": false, "hasSeenWelcome": true}'
+# Started as at login: only the icon shows, no window opens.
+mkdir -p "$XDG_CONFIG_HOME/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
+# Recording from the start: an idle null sink can take seconds to deliver its first data.
+e2e_record_start
 e2e_app_start
 
 # Our windows as "id x y width height", visible ones only.
@@ -55,6 +67,14 @@ wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fai
 xdotool key Escape
 wait_for '[ -z "$(panel)" ]' || e2e_fail "Escape did not close the panel"
 
+# A press outside the panel closes it too, and the click that closed it reopens nothing.
+sleep 0.4
+click_icon
+wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
+sleep 0.3
+xdotool mousemove 200 600 click 1
+wait_for '[ -z "$(panel)" ]' || e2e_fail "a click outside did not close the panel"
+
 # Open again, go to the kits page through the Kit row, choose the second kit.
 sleep 0.4
 click_icon
@@ -66,13 +86,15 @@ xdotool mousemove $((panel_x + 160)) $((panel_y + 186)) click 1
 wait_for '[ "$(panel | awk "{print \$5}")" = 470 ]' || e2e_fail "the Kit row did not lead to the kits page"
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/tray-panel-kits.png"
 
-e2e_record_start
 # Rows: the header, then "YOURS", "Tones tones", "Tones tones2".
 xdotool mousemove $((panel_x + 160)) $((panel_y + 14 + 26 + 10 + 2 + 18 + 26 + 13)) click 1
 wait_for '[ "$(e2e_setting selectedPackId)" = "\"tones2\"" ]' || e2e_fail "the chosen kit was not stored"
 sleep 0.8
 e2e_record_stop
-mapfile -t heard < <(e2e_onsets | awk '{print $2}')
-[ "${heard[*]}" = "700 700 700 2000" ] || e2e_fail "expected the preview 700 700 700 2000 Hz, heard: ${heard[*]}"
+# Escape typed on the first kit, then the second kit's four-note preview.
+mapfile -t heard < <(python3 "$here_lib/analyse.py" "$E2E/rec.wav" 300 500 700 1000 2000 | tee "$E2E/onsets.txt" |
+    awk '{print $2}')
+[ "${heard[*]}" = "500 700 700 700 2000" ] ||
+    e2e_fail "expected Escape at 500 Hz, then the preview 700 700 700 2000 Hz; heard: ${heard[*]}"
 [ -n "$(panel)" ] || e2e_fail "choosing a kit closed the panel"
 echo "ok: icon, panel, Escape, kit chosen and previewed"

@@ -13,9 +13,9 @@ TEST(KitFilePath, NamesThatLeaveTheKitAreRefused)
         const char* name;
         bool safe;
     } cases[] = {
-        {"a.wav", true},        {"down/a.wav", true}, {"", false},           {"/etc/passwd", false},
-        {"../x.wav", false},    {"a/../../x", false}, {"a/./b.wav", false},  {"a//b.wav", false},
-        {"..", false},          {"dir/", false},      {"..hidden.wav", true}, {"a..b.wav", true},
+        {"a.wav", true},        {"down/a.wav", true}, {"", false},         {"/etc/passwd", false}, {"../x.wav", false},
+        {"a/../../x", false},   {"a/./b.wav", false}, {"a//b.wav", false}, {"..", false},          {"dir/", false},
+        {"..hidden.wav", true}, {"a..b.wav", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KitFilePath::isSafeName(c.name), c.safe) << c.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/AudioPlayer.h"
+#include "core/audio/FakeAudioDeviceManager.h"
 #include "core/audio/NullAudioOutput.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
@@ -34,6 +35,7 @@ struct StudioHarness
             SoundEngine::create(*packStore, *player, *settings, notifications, mainQueue, demoQueue, clock, random);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
         context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *player, *typing);
+        services.devices = &devices;
         services.defaults = &defaults;
         services.mainQueue = &mainQueue;
         services.clock = &clock;
@@ -59,6 +61,7 @@ struct StudioHarness
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
     ScriptedRandomSource random;
+    FakeAudioDeviceManager devices;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SoundpackStore> packStore;
     std::unique_ptr<AudioPlayer> player;

@@ -1,5 +1,4 @@
 #include "ui/shell/UiEngine.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>
@@ -26,8 +25,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    const int status = RUN_ALL_TESTS();
-    // The shared engine holds every view any test made; it goes before the application.
+    const int result = RUN_ALL_TESTS();
+    // The views' engine goes while the application still stands, so that what its script heap
+    // holds is freed, not reported as leaked.
     UiEngine::destroy();
-    return status;
+    return result;
 }

@@ -206,6 +206,9 @@ void AudioPlayer::dropRetired()
 
 void AudioPlayer::armMeter()
 {
+    // The meter only feeds its log line: with that line off, plays skip it altogether.
+    if (!lcAudio().isInfoEnabled())
+        return;
     bool wasIdle = false;
     {
         std::lock_guard lock(m_meterMutex);
@@ -395,7 +398,11 @@ void AudioPlayer::meterLoop()
         }
         m_meterWake.wait_for(lock, std::chrono::milliseconds(100));
         float peak = 0.0f;
-        if (m_meter.takePeak(peak))
+        if (m_meter.takePeak(peak)) {
+            // Every play takes this lock to arm the meter: a slow stderr must not hold it.
+            lock.unlock();
             qCInfo(lcAudio, "output peak %f", double(peak));
+            lock.lock();
+        }
     }
 }

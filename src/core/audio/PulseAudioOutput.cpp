@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/eventfd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -16,14 +17,19 @@ constexpr size_t kFrameBytes = sizeof(float) * AudioOutput::kChannels;
 
 constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC; // silence held by the server while idle
 constexpr pa_usec_t kSinkUsec = 5 * PA_USEC_PER_MSEC;     // what the sink is asked to buffer
-constexpr pa_usec_t kTickUsec = 2 * PA_USEC_PER_MSEC;
+// Each tick wakes this thread and the server: while a sound plays the queue is topped up every
+// 4 ms, which keeps a key that lands mid-sound within about 10 ms of the ear.
+constexpr pa_usec_t kTickUsec = 4 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the read position while active
-// A rewrite starts this far after the read position: enough for a writer delayed by a busy machine,
-// which would otherwise cut the start of the sound, and still well under the active queue.
-constexpr pa_usec_t kSeekMarginUsec = 3000;
+// A wake's rewrite lands this far after the server's read position, as the server sees it when
+// the write arrives: a write delayed by a busy machine lands later, never in the past.
+constexpr pa_usec_t kSeekMarginUsec = 1000;
+// Silence written beyond the queue ahead before the stream falls idle again: by then everything
+// audible has been read by the server, so the next wake only rewrites silence.
+constexpr pa_usec_t kIdleMarginUsec = 5 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
-constexpr uint64_t kIdleAfterFrames = AudioOutput::kSampleRate / 4; // 250 ms of silence ends the active mode
-constexpr uint32_t kMaxRenderFrames = 512;                          // per call of the render callback
+constexpr int kTicksPerTimingReport = 50;  // 200 ms
+constexpr uint32_t kMaxRenderFrames = 512; // per call of the render callback
 constexpr float kSilence = 1e-5f;
 
 size_t usecToBytes(pa_usec_t usec)
@@ -130,6 +136,12 @@ void PulseAudioOutput::setConfigurationChangeHandler(std::function<void()> handl
     m_handler = std::move(handler);
 }
 
+bool PulseAudioOutput::isIdle() const
+{
+    PulseContext::Lock lock(*m_pulse);
+    return m_active && m_mode == Mode::Idle;
+}
+
 std::string PulseAudioOutput::deviceName() const
 {
     PulseContext::Lock lock(*m_pulse);
@@ -215,14 +227,18 @@ void PulseAudioOutput::openPending(bool followDefault)
     pa_stream_set_underflow_callback(stream, &PulseAudioOutput::streamUnderflow, this);
 
     // Without latency adjustment the server gives the sink tlength - 2 * minreq of latency;
-    // prebuf 0 keeps the stream playing through an underrun instead of waiting to refill.
+    // prebuf 0 keeps the stream playing through an underrun instead of waiting to refill (with
+    // a prebuf pipewire-pulse was seen to leave a stream that ran dry silent for good).
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(usecToBytes(kBufferUsec));
     attr.minreq = uint32_t(usecToBytes((kBufferUsec - kSinkUsec) / 2));
     attr.prebuf = 0;
     attr.fragsize = uint32_t(-1);
-    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    // Timing reports are asked for when they are needed (after a rewrite, now and then while a
+    // sound plays) rather than on libpulse's own schedule, which restarts at 10 ms after every
+    // rewrite: each report is a round trip that wakes this thread and the server.
+    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING);
     const char* device = followDefault ? nullptr : m_uid->c_str();
     if (pa_stream_connect_playback(stream, device, &attr, flags, nullptr, nullptr) < 0) {
         dropStream(stream);
@@ -273,6 +289,7 @@ void PulseAudioOutput::promotePending()
     // What the old stream still held is gone: carry on from the read position of the new one.
     m_mode = Mode::Idle;
     m_silentFrames = 0;
+    requestTiming();
     beginActive();
     if (!m_quietPromotion)
         postConfigurationChange();
@@ -318,8 +335,10 @@ void PulseAudioOutput::streamWrite(pa_stream* stream, size_t bytes, void* self)
     auto* me = static_cast<PulseAudioOutput*>(self);
     if (stream == me->m_active) {
         // While active the tick decides how much is queued; the server's requests are ignored.
+        // While idle nothing plays (every play wakes the stream first), so the long queue is
+        // topped up with silence without running the render callback.
         if (me->m_mode == Mode::Idle)
-            me->render(stream, bytes);
+            me->render(stream, bytes, 0, true);
     } else {
         me->render(stream, bytes, 0, true);
     }
@@ -340,7 +359,7 @@ void PulseAudioOutput::streamUnderflow(pa_stream* stream, void* self)
 }
 
 // The render path: no allocation, no lock, no log (libpulse's memory pool serves the buffers).
-void PulseAudioOutput::render(pa_stream* stream, size_t bytes, int64_t seekBytes, bool silence)
+void PulseAudioOutput::render(pa_stream* stream, size_t bytes, int64_t seekBytes, bool silence, pa_seek_mode_t seekMode)
 {
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
@@ -362,9 +381,10 @@ void PulseAudioOutput::render(pa_stream* stream, size_t bytes, int64_t seekBytes
                 sound = !(std::fabs(chunk[i]) < kSilence); // NaN counts as sound
             done += count;
         }
-        if (pa_stream_write(stream, data, n, nullptr, seekBytes, PA_SEEK_RELATIVE) < 0)
+        if (pa_stream_write(stream, data, n, nullptr, seekBytes, seekMode) < 0)
             return;
         seekBytes = 0;
+        seekMode = PA_SEEK_RELATIVE;
         bytes -= n;
         if (sound) {
             m_silentFrames = 0;
@@ -398,32 +418,51 @@ void PulseAudioOutput::beginActive()
     if (!m_active)
         return;
     if (m_mode == Mode::Idle) {
-        int64_t seek = 0;
-        if (const auto ahead = queuedAheadUsec(); ahead && *ahead > kSeekMarginUsec)
-            seek = -int64_t(usecToBytes(*ahead - kSeekMarginUsec));
         m_mode = Mode::Active;
         m_silentFrames = 0;
-        render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), seek);
+        if (const int delay = m_lateWakeForTesting.load(std::memory_order_relaxed))
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        // Placed by the server relative to its own read position when the write arrives, not
+        // to our estimate of it: however late this thread runs, the sound's start is never
+        // written into the past. What is overwritten is silence (the stream only idles once its
+        // sound has been read).
+        render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), int64_t(usecToBytes(kSeekMarginUsec)), false,
+               PA_SEEK_RELATIVE_ON_READ);
+        requestTiming();
     }
     scheduleTick();
+}
+
+void PulseAudioOutput::requestTiming()
+{
+    m_ticksSinceTiming = 0;
+    if (pa_operation* op = pa_stream_update_timing_info(m_active, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 void PulseAudioOutput::tick()
 {
     if (!m_active || m_mode != Mode::Active)
         return;
+    // The interpolated position drifts from the sink's clock over a long sound.
+    if (++m_ticksSinceTiming >= kTicksPerTimingReport)
+        requestTiming();
     const pa_timing_info* timing = pa_stream_get_timing_info(m_active);
     // Under PipeWire the configured figure is the largest quantum, not what the graph runs at.
     const pa_usec_t sink = !timing ? 0 : m_pulse->serverIsPipeWire() ? timing->sink_usec : timing->configured_sink_usec;
     const pa_usec_t target = std::max(kMinAheadUsec, sink + PA_USEC_PER_MSEC) + kTickUsec;
-    const pa_usec_t ahead = queuedAheadUsec().value_or(0);
-    if (ahead < target)
-        render(m_active, usecToBytes(target - ahead));
-    if (m_silentFrames >= kIdleAfterFrames) {
-        // Back to idle: fill the server's buffer with silence and sleep until it asks again.
+    // Right after a rewrite the queue length is unknown until the server's next timing report:
+    // the rewrite itself queued enough for a few ticks.
+    const std::optional<pa_usec_t> ahead = queuedAheadUsec();
+    if (ahead && *ahead < target)
+        render(m_active, usecToBytes(target - *ahead));
+    const uint64_t idleAfter = usecToBytes(std::max(ahead.value_or(target), target) + kIdleMarginUsec) / kFrameBytes;
+    if (ahead && m_silentFrames >= idleAfter) {
+        // Back to idle: fill the server's buffer with silence (nothing is playing: no need to
+        // render it) and sleep until it asks again or the next wake.
         m_mode = Mode::Idle;
         cancelTick();
-        render(m_active, pa_stream_writable_size(m_active));
+        render(m_active, pa_stream_writable_size(m_active), 0, true);
         return;
     }
     scheduleTick();

@@ -5,25 +5,28 @@
 #include "platform/SerialQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
-// The real output: one PulseAudio playback stream (48 kHz stereo float) on the shared
-// connection, kept running for the whole run so the server never suspends the sink.
+// The real output: one PulseAudio playback stream (48 kHz stereo float) on a connection and
+// loop of its own (device queries elsewhere never hold up a sound), kept running for the whole
+// run so the server never suspends the sink.
 //
 // Idle cost and first-key latency pull apart, so the stream runs in two modes. Idle: the
 // server holds up to 200 ms of rendered silence and asks for more about ten times a second.
-// Active (from wake() until 250 ms of silence): the not-yet-played silence is rewritten from
-// just after the server's read position, and a 2 ms tick keeps only a few ms queued ahead.
-// The sink itself is asked for a 5 ms latency (tlength - 2 * minreq, as the server computes it).
+// Active (from wake() until everything queued is silence again, a few ms after the sound
+// ends): the not-yet-played silence is rewritten from just after the server's read position,
+// and a 4 ms tick keeps only a few ms queued ahead. The sink itself is asked for a 5 ms
+// latency (tlength - 2 * minreq, as the server computes it).
 //
-// The render callback runs on the sound server loop thread ("sonvyl-pulse").
+// The render callback runs on the output's sound server loop thread ("sonvyl-pulse").
 class PulseAudioOutput final : public AudioOutput
 {
 public:
-    explicit PulseAudioOutput(std::shared_ptr<PulseContext> pulse = PulseContext::shared());
+    explicit PulseAudioOutput(std::shared_ptr<PulseContext> pulse = std::make_shared<PulseContext>());
     ~PulseAudioOutput() override;
 
     PulseAudioOutput(const PulseAudioOutput&) = delete;
@@ -42,6 +45,10 @@ public:
     std::optional<uint64_t> latencyUsec() const;
     // Times the server ran out of data while the stream played (diagnostics, benchmarks).
     uint32_t underflows() const { return m_underflows.load(std::memory_order_relaxed); }
+    // True while the stream holds a long queue of silence and waits for a wake.
+    bool isIdle() const;
+    // Tests: the loop thread sleeps this long before a wake's write, as on a busy machine.
+    void setLateWakeForTesting(std::chrono::microseconds delay) { m_lateWakeForTesting.store(int(delay.count())); }
 
 private:
     enum class Mode { Idle, Active };
@@ -61,8 +68,10 @@ private:
     void dropAll();
     void promotePending();
     // Writes `bytes` from the render callback (or silence), the first write `seekBytes` away.
-    void render(pa_stream* stream, size_t bytes, int64_t seekBytes = 0, bool silence = false);
+    void render(pa_stream* stream, size_t bytes, int64_t seekBytes = 0, bool silence = false,
+                pa_seek_mode_t seekMode = PA_SEEK_RELATIVE);
     void beginActive();
+    void requestTiming();
     void tick();
     void scheduleTick();
     void cancelTick();
@@ -85,6 +94,7 @@ private:
     bool m_pendingFollowsDefault = true;
     Mode m_mode = Mode::Idle;
     uint64_t m_silentFrames = 0;
+    int m_ticksSinceTiming = 0;
     pa_time_event* m_tick = nullptr;
     pa_time_event* m_retry = nullptr;
     pa_io_event* m_wakeEvent = nullptr;
@@ -92,6 +102,7 @@ private:
     int m_wakeFd = -1;
     std::atomic<bool> m_running{false};
     std::atomic<uint32_t> m_underflows{0};
+    std::atomic<int> m_lateWakeForTesting{0};
 
     std::mutex m_handlerMutex;
     std::function<void()> m_handler;

@@ -345,8 +345,12 @@ void SoundEngine::playMouse(MouseButton button, bool down, const MouseSoundOptio
         const SoundpackPtr kit = m_packStore.mousePackWithId(id);
         if (!kit)
             return;
-        if (loadedMouseKitID() != id)
-            loadMouseKit(id);
+        if (loadedMouseKitID() != id) {
+            // Decoding a kit here would hold up every key behind it: it loads in the background
+            // and the clicks after it sound.
+            requestMouseKitLoad(id);
+            return;
+        }
         const std::array<std::string_view, 2> keys = button == MouseButton::right
                                                          ? std::array<std::string_view, 2>{"right", "left"}
                                                          : std::array<std::string_view, 2>{"left", "right"};
@@ -395,6 +399,26 @@ void SoundEngine::loadMouseKit(const std::string& id)
     m_audioPlayer.loadMouseSamples(kit->soundsDirectory(), kit->allSoundFiles());
     std::lock_guard lock(m_stateLock);
     m_loadedMouseKitID = id;
+}
+
+void SoundEngine::requestMouseKitLoad(const std::string& id)
+{
+    {
+        std::lock_guard lock(m_stateLock);
+        if (m_pendingMouseKitID == id)
+            return;
+        m_pendingMouseKitID = id;
+    }
+    std::weak_ptr<SoundEngine> weak = weak_from_this();
+    m_demoQueue.async([weak, id] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        self->loadMouseKit(id);
+        std::lock_guard lock(self->m_stateLock);
+        if (self->m_pendingMouseKitID == id)
+            self->m_pendingMouseKitID.reset();
+    });
 }
 
 std::optional<std::string> SoundEngine::loadedMouseKitID() const

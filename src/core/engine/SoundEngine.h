@@ -129,6 +129,8 @@ private:
     };
     std::optional<PressSound> pickPressSound(KeyCode keyCode) const;
     void enqueueStat(Stat counter);
+    // Loads a mouse kit on the background queue, once however many clicks ask meanwhile.
+    void requestMouseKitLoad(const std::string& id);
 
     SoundpackStore& m_packStore;
     SamplePlayer& m_audioPlayer;
@@ -147,6 +149,7 @@ private:
     // By profile, then press (1) or release (0).
     std::array<std::array<PcmBufferPtr, 2>, 4> m_synthMouseBuffers;
     std::optional<std::string> m_loadedMouseKitID;
+    std::optional<std::string> m_pendingMouseKitID;
 
     // Serialises whole mouse-kit loads, so that the loaded id always names the kit whose
     // buffers the player holds even when the main thread and the key-events queue load at once.

@@ -7,8 +7,8 @@
 #include <X11/extensions/XInput2.h>
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <cstring>
+#include <mutex>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>

@@ -12,6 +12,14 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Ok
+    width: 280
+    padding: 24
+    background: Rectangle {
+        color: Theme.background
+        radius: 12
+        border.color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
+    }
+    header: Item {}
     onClosed: if (dialog.menu) dialog.menu.aboutShown = false
 
     Connections {
@@ -25,6 +33,7 @@ Dialog {
     }
 
     Column {
+        width: dialog.availableWidth
         spacing: 8
         AppMark {
             size: 48
@@ -41,6 +50,7 @@ Dialog {
             Accessible.name: text
         }
         Text {
+            objectName: "aboutVersion"
             text: "Version " + (dialog.menu ? dialog.menu.version : "")
             textFormat: Text.PlainText
             font.family: Fonts.sans

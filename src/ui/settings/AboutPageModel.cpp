@@ -14,7 +14,12 @@ const QString AboutPageModel::kSupportAddress = QStringLiteral("sonvyl@morvane.a
 
 AboutPageModel::AboutPageModel(StudioContext&, const SettingsServices& services, QObject* parent)
     : AboutPageModel(services.desktop, QStringLiteral(SONVYL_VERSION), parent)
-{}
+{
+    if (!m_desktop) {
+        m_ownDesktop = std::make_shared<QtDesktopServices>();
+        m_desktop = m_ownDesktop.get();
+    }
+}
 
 AboutPageModel::AboutPageModel(DesktopServices* desktop, QString buildVersion, QObject* parent)
     : QObject(parent), m_desktop(desktop), m_version(appVersionString(buildVersion))

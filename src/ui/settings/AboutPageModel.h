@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
 class DesktopServices;
@@ -33,6 +34,8 @@ public:
     Q_INVOKABLE void sendFeedbackEmail();
 
 private:
+    // The desktop's own, when the window was given none.
+    std::shared_ptr<DesktopServices> m_ownDesktop;
     DesktopServices* m_desktop;
     QString m_version;
 };

@@ -7,6 +7,8 @@
 #include "core/model/SettingsStore.h"
 #include "ui/settings/RelativeDate.h"
 #include "ui/settings/SettingsServices.h"
+#include "ui/settings/ThemeGridModel.h"
+#include "ui/shell/UiEngine.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
@@ -15,15 +17,18 @@
 const QString GeneralPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
 
 GeneralPageModel::GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : GeneralPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {}, parent)
+    : GeneralPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {},
+                       &UiEngine::themeStore(), parent)
 {}
 
 GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater,
-                                   GlobalShortcut* shortcut, Now now, QObject* parent)
+                                   GlobalShortcut* shortcut, Now now, ThemeStore* themes, QObject* parent)
     : QObject(parent), m_settings(settings), m_loginItem(loginItem), m_updater(updater), m_shortcut(shortcut),
       m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTimeUtc(); })),
       m_quit([] { QCoreApplication::quit(); })
 {
+    if (themes)
+        m_themeGrid = new ThemeGridModel(*themes, this);
     m_launchAtLogin = m_loginItem && m_loginItem->isEnabled();
     m_autoUpdate = m_updater && m_updater->automaticallyChecks();
     connect(&m_settings, &SettingsStore::switchPreviewDisabledChanged, this,
@@ -40,6 +45,11 @@ GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem
     }
     if (m_shortcut)
         connect(m_shortcut, &GlobalShortcut::bindingChanged, this, &GeneralPageModel::shortcutTextChanged);
+}
+
+QObject* GeneralPageModel::themeGrid() const
+{
+    return m_themeGrid;
 }
 
 void GeneralPageModel::setLaunchAtLogin(bool on)
@@ -93,6 +103,16 @@ void GeneralPageModel::checkForUpdatesNow()
 
 void GeneralPageModel::refresh()
 {
+    const bool launch = m_loginItem && m_loginItem->isEnabled();
+    if (launch != m_launchAtLogin) {
+        m_launchAtLogin = launch;
+        emit launchAtLoginChanged();
+    }
+    const bool automatic = m_updater && m_updater->automaticallyChecks();
+    if (automatic != m_autoUpdate) {
+        m_autoUpdate = automatic;
+        emit autoUpdateChanged();
+    }
     emit lastCheckedTextChanged();
 }
 

@@ -9,6 +9,8 @@ class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
 class StudioContext;
+class ThemeGridModel;
+class ThemeStore;
 class UpdateChecker;
 struct SettingsServices;
 
@@ -29,6 +31,8 @@ class GeneralPageModel final : public QObject
     Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutTextChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
     Q_PROPERTY(QString shortcutError READ shortcutError NOTIFY shortcutErrorChanged)
+    Q_PROPERTY(QString quitShortcutText READ quitShortcutText CONSTANT)
+    Q_PROPERTY(QObject* themeGrid READ themeGrid CONSTANT)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -36,9 +40,11 @@ public:
 
     GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
     GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
-                     Now now = {}, QObject* parent = nullptr);
+                     Now now = {}, ThemeStore* themes = nullptr, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    // The look page's theme section, over the shared theme store; null without one.
+    QObject* themeGrid() const;
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters the login item; when that fails the switch returns to the
@@ -53,8 +59,10 @@ public:
     // "Last checked 5 minutes ago", or "Not checked yet" before any check has ended.
     QString lastCheckedText() const;
     Q_INVOKABLE void checkForUpdatesNow();
-    // Relative texts age: the view asks again whenever it comes on screen.
+    // The page comes on screen: the two switches are read again from their services, and the
+    // relative date, which ages, is computed again.
     Q_INVOKABLE void refresh();
+    QString quitShortcutText() const { return kQuitShortcutText; }
     Q_INVOKABLE void quit();
     // Tests: what quitting does instead of ending the application.
     void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }
@@ -90,6 +98,7 @@ private:
     GlobalShortcut* m_shortcut;
     Now m_now;
     std::function<void()> m_quit;
+    ThemeGridModel* m_themeGrid = nullptr;
     bool m_launchAtLogin = false;
     bool m_autoUpdate = false;
     bool m_recording = false;

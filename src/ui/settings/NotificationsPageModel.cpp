@@ -8,7 +8,10 @@
 NotificationsPageModel::NotificationsPageModel(StudioContext& context, const SettingsServices& services,
                                                QObject* parent)
     : NotificationsPageModel(context.settings(), services.notificationPermission, parent)
-{}
+{
+    if (!m_permission)
+        m_permission = new DBusNotificationPermission(this);
+}
 
 NotificationsPageModel::NotificationsPageModel(SettingsStore& settings, NotificationPermission* permission,
                                                QObject* parent)

@@ -84,8 +84,10 @@ T.ComboBox {
     }
 
     popup: T.Popup {
+        // Right-aligned under the picker, which sits at the trailing edge of its row.
         y: root.height + 4
         width: Math.max(root.width, 220)
+        x: root.width - width
         implicitHeight: Math.min(list.contentHeight + topPadding + bottomPadding, 360)
         padding: 5
 

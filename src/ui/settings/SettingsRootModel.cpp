@@ -1,14 +1,21 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/studio/StudioContext.h"
+
+#include <QFile>
+
+// The section models, one include and one line each in the constructor.
+#include "ui/settings/AboutPageModel.h"
+#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/NotificationsPageModel.h"
+#include "ui/settings/SleepPageModel.h"
 #include "ui/settings/SoundPageModel.h"
+#include "ui/settings/StatsPageModel.h"
 #include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/MixViewModel.h"
-#include "ui/studio/StudioContext.h"
 #include "ui/studio/TuneViewModel.h"
-
-// The section models, one include and one line each in the constructor.
 
 namespace {
 using Section = SettingsRootModel::Section;
@@ -124,12 +131,16 @@ void SettingsSectionList::reset(std::vector<Section> sections)
 SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServices& services, QObject* parent)
     : QObject(parent), m_context(context), m_services(services)
 {
-    // One line per section model, e.g. add<SleepPageModel>(Section::sleepPage);
-    add<VisualizerPageModel>(Section::visualizerPage);
     add<SoundPageModel>(Section::soundPage);
     add<TuneViewModel>(Section::tuneView);
-    add<CreateViewModel>(Section::createView);
     add<MixViewModel>(Section::mixView);
+    add<CreateViewModel>(Section::createView);
+    add<GeneralPageModel>(Section::generalPage);
+    add<SleepPageModel>(Section::sleepPage);
+    add<NotificationsPageModel>(Section::notificationsPage);
+    add<StatsPageModel>(Section::statsPage);
+    add<AboutPageModel>(Section::aboutPage);
+    add<VisualizerPageModel>(Section::visualizerPage);
 
     connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
@@ -176,9 +187,13 @@ void SettingsRootModel::showSections()
 {
     std::vector<SettingsSectionList::Section> shown;
     for (const SectionRow& row : kSectionRows) {
+        if (row.page != m_page)
+            continue;
+        // A section shows once both its model and its view are there.
         QObject* sectionModel = model(row.section);
-        if (row.page == m_page && sectionModel)
-            shown.push_back({QUrl(QString::fromLatin1(row.source)), sectionModel, row.showsTheme, row.showsBehaviour});
+        const QUrl source(QString::fromLatin1(row.source));
+        if (sectionModel && QFile::exists(QLatin1Char(':') + source.path()))
+            shown.push_back({source, sectionModel, row.showsTheme, row.showsBehaviour});
     }
     m_sectionList.reset(std::move(shown));
 }

@@ -83,6 +83,7 @@ Item {
                 }
 
                 SettingsSidebarRow {
+                    objectName: "sidebarRow-" + entry.page
                     width: parent.width
                     title: entry.title
                     symbol: entry.symbol

@@ -13,7 +13,7 @@ ApplicationWindow {
     readonly property int contentHeight: 680
 
     width: contentWidth
-    height: contentHeight + (menuBar ? menuBar.height : 0)
+    height: contentHeight + (menuBar && menuBar.visible ? menuBar.height : 0)
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height

@@ -14,6 +14,7 @@ SettingsWindowController::SettingsWindowController(StudioContext& context, const
                                                    MainMenuModel* menu, QObject* parent)
     : QObject(parent), m_model(std::make_unique<SettingsRootModel>(context, services))
 {
+    m_asked.start();
     QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsWindow.qml")));
     // Qt 6.4 crashes creating from a component that failed to load.
     QObject* object =
@@ -33,6 +34,14 @@ SettingsWindowController::SettingsWindowController(StudioContext& context, const
     // Not resizable; it can be minimised.
     m_window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
+    // The render loop may swap on its own thread.
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (m_timingFrame.exchange(false))
+                qCInfo(lcSettings, "settings window drawn %lld ms after it was asked for", m_asked.elapsed());
+        },
+        Qt::DirectConnection);
 }
 
 SettingsWindowController::~SettingsWindowController()
@@ -44,6 +53,9 @@ void SettingsWindowController::show()
 {
     if (!m_window)
         return;
+    if (m_shown)
+        m_asked.start();
+    m_timingFrame = true;
     if (!m_shown) {
         m_shown = true;
         m_model->restorePage();
@@ -56,6 +68,7 @@ void SettingsWindowController::show()
     }
     if (m_window->windowState() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    qCInfo(lcSettings, "settings window shown on the %s page", qPrintable(m_model->pageRawValue()));
     m_window->show();
     m_window->raise();
     m_window->requestActivate();

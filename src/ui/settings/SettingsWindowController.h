@@ -2,7 +2,9 @@
 
 #include "ui/settings/SettingsServices.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 class MainMenuModel;
@@ -37,4 +39,7 @@ private:
     std::unique_ptr<SettingsRootModel> m_model;
     std::unique_ptr<QQuickWindow> m_window;
     bool m_shown = false;
+    // From being asked for (made, the first time) to the first frame on screen, for the log.
+    QElapsedTimer m_asked;
+    std::atomic<bool> m_timingFrame{false};
 };

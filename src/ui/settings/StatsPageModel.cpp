@@ -142,26 +142,7 @@ float StatsPageModel::barWidth(float trackWidth) const
     return StatsFormat::barWidth(m_liveWPMValue, trackWidth);
 }
 
-void StatsPageModel::requestReset()
+void StatsPageModel::reset()
 {
-    setConfirmingReset(true);
-}
-
-void StatsPageModel::confirmReset()
-{
-    setConfirmingReset(false);
     m_settings.resetStats();
-}
-
-void StatsPageModel::cancelReset()
-{
-    setConfirmingReset(false);
-}
-
-void StatsPageModel::setConfirmingReset(bool on)
-{
-    if (m_confirmingReset == on)
-        return;
-    m_confirmingReset = on;
-    emit confirmingResetChanged();
 }

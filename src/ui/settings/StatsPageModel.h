@@ -55,7 +55,7 @@ class StatsPageModel final : public QObject
     Q_PROPERTY(float barFraction READ barFraction NOTIFY liveChanged)
     Q_PROPERTY(QObject* speedCards READ speedCards CONSTANT)
     Q_PROPERTY(QObject* counterCards READ counterCards CONSTANT)
-    Q_PROPERTY(bool confirmingReset READ confirmingReset NOTIFY confirmingResetChanged)
+    Q_PROPERTY(QString burstInfo READ burstInfo CONSTANT)
 
 public:
     static const QString kBurstInfo;
@@ -73,22 +73,18 @@ public:
     float barFraction() const { return m_barFraction; }
     StatsCardList* speedCards() const { return m_speedCards; }
     StatsCardList* counterCards() const { return m_counterCards; }
-    bool confirmingReset() const { return m_confirmingReset; }
+    QString burstInfo() const { return kBurstInfo; }
 
     Q_INVOKABLE float barWidth(float trackWidth) const;
-    // "Reset all stats" asks first; only confirmReset clears the counters.
-    Q_INVOKABLE void requestReset();
-    Q_INVOKABLE void confirmReset();
-    Q_INVOKABLE void cancelReset();
+    // "Reset all stats" clears the seven counters at once.
+    Q_INVOKABLE void reset();
 
 signals:
     void liveChanged();
-    void confirmingResetChanged();
 
 private:
     void refreshLive();
     void refreshCards();
-    void setConfirmingReset(bool on);
 
     SettingsStore& m_settings;
     TypingMonitor& m_typing;
@@ -101,5 +97,4 @@ private:
     QString m_liveAccuracyText;
     QString m_liveCaption;
     float m_barFraction = 0;
-    bool m_confirmingReset = false;
 };

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Sonvyl.Shell
 
@@ -14,34 +13,6 @@ ColumnLayout {
     readonly property var settings: model.settings
 
     spacing: 12
-
-    component Picker: ComboBox {
-        id: picker
-        property real fixedWidth: 110
-        Layout.preferredWidth: fixedWidth
-        implicitWidth: fixedWidth
-        textRole: "label"
-        valueRole: "value"
-        font.family: Fonts.sans
-        font.pixelSize: Fonts.body
-        displayText: currentIndex >= 0 ? currentText : ""
-        Accessible.name: displayText
-        contentItem: Text {
-            leftPadding: 10
-            rightPadding: picker.indicator.width + 6
-            text: picker.displayText
-            textFormat: Text.PlainText
-            color: Theme.text
-            font: picker.font
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            implicitHeight: 26
-            radius: 6
-            color: Theme.tint(Theme.text, 0.08)
-        }
-    }
 
     Rectangle {
         objectName: "preview"
@@ -99,9 +70,11 @@ ColumnLayout {
         SettingsRow {
             title: "Size"
             accent: root.accent
-            Picker {
+            SectionPicker {
                 objectName: "sizePicker"
-                fixedWidth: 110
+                accent: root.accent
+                maxWidth: 110
+                implicitWidth: 110
                 model: root.model.sizes
                 currentIndex: root.model.sizeIndex
                 onActivated: index => root.model.chooseSize(index)
@@ -111,9 +84,11 @@ ColumnLayout {
         SettingsRow {
             title: "Position"
             accent: root.accent
-            Picker {
+            SectionPicker {
                 objectName: "positionPicker"
-                fixedWidth: 150
+                accent: root.accent
+                maxWidth: 150
+                implicitWidth: 150
                 model: root.model.positions
                 currentIndex: root.model.positionIndex
                 onActivated: index => root.model.choosePosition(index)

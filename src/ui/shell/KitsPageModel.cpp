@@ -8,7 +8,10 @@
 KitsPageModel::KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, QObject* parent)
     : QAbstractListModel(parent), m_settings(settings), m_packStore(packStore), m_engine(engine)
 {
-    connect(&packStore, &SoundpackStore::packsChanged, this, &KitsPageModel::refresh);
+    connect(&packStore, &SoundpackStore::packsChanged, this, [this] {
+        rebuild();
+        updateCurrent();
+    });
     // A switch through the engine writes the selected kit; that is the only news of it.
     connect(&settings, &SettingsStore::selectedPackIdChanged, this, &KitsPageModel::updateCurrent);
     rebuild();
@@ -78,7 +81,6 @@ void KitsPageModel::select(int index)
 
 void KitsPageModel::refresh()
 {
-    rebuild();
     updateCurrent();
 }
 

@@ -40,7 +40,8 @@ public:
     int count() const { return int(m_rows.size()); }
 
     Q_INVOKABLE void select(int row);
-    // Re-reads the kit list and the engine's current kit, which nothing announces.
+    // Re-reads the engine's current kit, which nothing announces. The list follows the kit
+    // store's reloads by itself.
     Q_INVOKABLE void refresh();
 
 signals:

@@ -9,10 +9,13 @@
 #include <cmath>
 
 MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuPanelModel& panel,
-                             std::function<bool()> isTrusted, std::function<void()> quit, QObject* parent)
+                             std::function<bool()> isTrusted, std::function<void()> quit, GlobalShortcut* shortcut,
+                             QObject* parent)
     : QObject(parent), m_settings(settings), m_engine(engine), m_panel(panel), m_isTrusted(std::move(isTrusted)),
-      m_quit(std::move(quit))
+      m_quit(std::move(quit)), m_shortcut(shortcut)
 {
+    if (m_shortcut)
+        connect(m_shortcut, &GlobalShortcut::bindingChanged, this, &MainPageModel::statusChanged);
     connect(&panel, &MenuPanelModel::sleepReasonChanged, this, &MainPageModel::statusChanged);
     connect(&settings, &SettingsStore::isEnabledChanged, this, [this] {
         emit soundOnChanged();
@@ -26,11 +29,11 @@ MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuP
     refresh();
 }
 
-QString MainPageModel::statusLine(const std::optional<QString>& sleepReason, bool enabled)
+QString MainPageModel::statusLine(const std::optional<QString>& sleepReason, bool enabled, const QString& shortcutText)
 {
     if (sleepReason)
         return QStringLiteral("Sleeping · ") + *sleepReason;
-    return (enabled ? QStringLiteral("Sounds on · ") : QStringLiteral("Sounds off · ")) + toggleShortcutText();
+    return (enabled ? QStringLiteral("Sounds on · ") : QStringLiteral("Sounds off · ")) + shortcutText;
 }
 
 QString MainPageModel::speakerSymbolFor(float volume)
@@ -48,7 +51,7 @@ QString MainPageModel::percentTextFor(float volume)
 
 QString MainPageModel::statusText() const
 {
-    return statusLine(m_panel.sleepReason(), m_settings.isEnabled());
+    return statusLine(m_panel.sleepReason(), m_settings.isEnabled(), toggleShortcutText(m_shortcut));
 }
 
 bool MainPageModel::statusSleeping() const

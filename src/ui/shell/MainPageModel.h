@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class GlobalShortcut;
 class MenuPanelModel;
 class SettingsStore;
 class SoundEngine;
@@ -26,9 +27,9 @@ class MainPageModel : public QObject
 
 public:
     MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuPanelModel& panel, std::function<bool()> isTrusted,
-                  std::function<void()> quit, QObject* parent = nullptr);
+                  std::function<void()> quit, GlobalShortcut* shortcut = nullptr, QObject* parent = nullptr);
 
-    static QString statusLine(const std::optional<QString>& sleepReason, bool enabled);
+    static QString statusLine(const std::optional<QString>& sleepReason, bool enabled, const QString& shortcutText);
     static QString speakerSymbolFor(float volume);
     static QString percentTextFor(float volume);
 
@@ -71,6 +72,7 @@ private:
     MenuPanelModel& m_panel;
     std::function<bool()> m_isTrusted;
     std::function<void()> m_quit;
+    GlobalShortcut* m_shortcut;
     bool m_bannerShown = false;
     QString m_kitName;
 };

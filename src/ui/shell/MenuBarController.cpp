@@ -19,7 +19,7 @@ MenuBarController::MenuBarController(Services services, std::unique_ptr<TrayIcon
       m_panelFactory(std::move(panelFactory))
 {
     m_mainPage = std::make_unique<MainPageModel>(m_services.settings, m_services.soundEngine, m_model,
-                                                 m_services.isTrusted, m_services.quit);
+                                                 m_services.isTrusted, m_services.quit, m_services.shortcut);
     m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine);
     m_mixesPage = std::make_unique<MixesPageModel>(m_services.settings, m_model);
 
@@ -112,9 +112,15 @@ void MenuBarController::togglePanelFrom(bool click)
     }
     m_closedByUserAt.reset();
 
+    m_openTimer.start();
     if (!m_panel) {
         m_panel = m_panelFactory(*this);
         connect(m_panel.get(), &PanelWindow::closedByUser, this, [this] { m_closedByUserAt = m_services.clock.now(); });
+        connect(m_panel.get(), &PanelWindow::drawn, this, [this] {
+            qCDebug(lcTray, "panel drawn %.1f ms after the request (%s)", double(m_openTimer.nsecsElapsed()) / 1e6,
+                    m_openedBefore ? "warm" : "first");
+            m_openedBefore = true;
+        });
     }
     // Trust first: the main page's height depends on its banner.
     m_mainPage->refresh();

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Clock;
+class GlobalShortcut;
 class MainQueue;
 class MainPageModel;
 class KitsPageModel;
@@ -52,6 +53,8 @@ public:
         Clock& clock;
         std::function<bool()> isTrusted;
         std::function<void()> quit;
+        // The status line names its combination; null reads as the default.
+        GlobalShortcut* shortcut = nullptr;
     };
     using PanelFactory = std::function<std::unique_ptr<PanelWindow>(MenuBarController&)>;
 

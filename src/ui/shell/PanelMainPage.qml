@@ -34,14 +34,14 @@ ColumnLayout {
                 name: "exclamationmark.triangle.fill"
                 size: 12
                 weight: Font.DemiBold
-                color: Theme.onAccent
+                color: Theme.textOnAccent
             }
             Text {
                 text: "Turn on sound for typing"
                 font.family: Fonts.rounded
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: Theme.onAccent
+                color: Theme.textOnAccent
                 textFormat: Text.PlainText
             }
             Item {
@@ -52,7 +52,7 @@ ColumnLayout {
                 name: "chevron.right"
                 size: 9
                 weight: Font.Bold
-                color: Theme.onAccent
+                color: Theme.textOnAccent
             }
         }
     }

@@ -138,12 +138,13 @@ void QuickOverlaySurface::layout()
     if (!m_window || m_area.isEmpty())
         return;
     QRectF row = m_hud ? m_hud->property("rowRect").toRectF() : QRectF();
-    bool show = m_composited || (m_model.rowCount() > 0 && !row.isEmpty());
-    if (!show) {
-        m_window->hide();
-        return;
-    }
     QRect rect = OverlayGeometry::windowRect(m_area, row, m_composited);
+    if (!m_composited && (m_model.rowCount() == 0 || row.isEmpty())) {
+        // Parked off the screen rather than hidden: the row lays itself out only in a window
+        // that renders, and it tells where the band goes.
+        rect = QRect(m_area.topLeft() - QPoint(OverlayGeometry::kParkedOffset, OverlayGeometry::kParkedOffset),
+                     QSize(1, 1));
+    }
     if (m_window->geometry() != rect)
         m_window->setGeometry(rect);
     if (m_hud)

@@ -22,6 +22,8 @@ private:
 namespace OverlayGeometry {
 // Room around the row for the keycaps' shadow and their rise on the way in.
 inline constexpr int kBandMargin = 12;
+// Without a compositor and with no keycap the window waits this far off the screen.
+inline constexpr int kParkedOffset = 100;
 
 // Where the window goes: the whole area under a compositing manager; without one, where a
 // transparent window draws black, only the band around the row of keycaps (row in area

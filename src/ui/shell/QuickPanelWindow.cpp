@@ -16,11 +16,14 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-
-QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent)
-    : PanelWindow(parent), m_window(std::make_unique<QQuickWindow>())
+QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent) : PanelWindow(parent)
 {
+    // The engine first: it picks the scene graph's renderer, which the first window fixes.
+    QQmlEngine& engine = UiEngine::shared();
+    m_window = std::make_unique<QQuickWindow>();
     m_window->setObjectName(QStringLiteral("sonvyl.panel"));
+    // Like a popover, it never makes a taskbar entry of its own.
+    m_window->setProperty("sonvylExcluded", true);
     m_window->setTitle(QStringLiteral("Sonvyl"));
     m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint);
     m_window->setColor(Qt::black);
@@ -32,14 +35,15 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
             closeByUser();
     });
 
-    connect(m_window.get(), &QQuickWindow::frameSwapped, this, [this] {
+    // Rendering ends the frame here: the software renderer flushes right after it.
+    connect(m_window.get(), &QQuickWindow::afterRendering, this, [this] {
         if (m_awaitingFrame) {
             m_awaitingFrame = false;
             emit drawn();
         }
     });
 
-    QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
     QObject* object = component.createWithInitialProperties({
         {QStringLiteral("panel"), QVariant::fromValue<QObject*>(&controller.model())},
         {QStringLiteral("mainPage"), QVariant::fromValue<QObject*>(&controller.mainPage())},

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/GlobalShortcut.h"
+
 #include <QString>
 
-// How the sound toggle's shortcut reads on screen. The one place its text comes from, so a
-// configurable binding changes it here.
-inline QString toggleShortcutText()
+// How the sound toggle's shortcut reads on screen: the combination in force, the default while
+// there is no shortcut. The one place its text comes from.
+inline QString toggleShortcutText(const GlobalShortcut* shortcut)
 {
-    return QStringLiteral("Ctrl+Super+K");
+    return (shortcut ? shortcut->binding() : ShortcutBinding::defaultBinding()).text();
 }

@@ -10,6 +10,7 @@ AccentToggle {
     required property QtObject target
     required property string key
 
+    objectName: root.key
     isOn: root.target[root.key]
     onToggled: {
         root.target[root.key] = root.checked

@@ -99,6 +99,19 @@ QString CreateViewModel::kitIdForName(const QString& name)
     return QStringLiteral("custom-") + Slug::make(name);
 }
 
+void CreateViewModel::begin()
+{
+    if (!(m_params == kInitialParams)) {
+        m_params = kInitialParams;
+        emit paramsChanged();
+    }
+    setName(QStringLiteral("My Switch"));
+    if (!m_status.isNull()) {
+        m_status = QString();
+        emit statusChanged();
+    }
+}
+
 void CreateViewModel::preview()
 {
     // 1 ... 2^64 - 1: never the seed 0.

@@ -67,6 +67,8 @@ public:
     // "custom-" and the slug of the name: the id the writer gives the kit.
     static QString kitIdForName(const QString& name);
 
+    // Each time the page is shown: the initial shape, name and no status.
+    Q_INVOKABLE void begin();
     // One key-down click with a new seed, straight to the player: no kit, mix or tuning.
     Q_INVOKABLE void preview();
     // Write, reload the kits, make the new kit the main kit (no demo), report. Does nothing while

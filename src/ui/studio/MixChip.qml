@@ -27,7 +27,7 @@ AbstractButton {
         font.family: Fonts.rounded
         font.pixelSize: 12
         font.weight: Font.Medium
-        color: chip.selected ? Theme.onAccent : Theme.text
+        color: chip.selected ? Theme.textOnAccent : Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

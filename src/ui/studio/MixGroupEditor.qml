@@ -82,10 +82,9 @@ Item {
             Repeater {
                 model: editor.model.tabs
                 MixChip {
-                    required property int index
-                    required property string text
-                    required property bool selected
-                    required property string tooltip
+                    text: model.text
+                    selected: model.selected
+                    tooltip: model.tooltip
                     accent: editor.accent
                     onClicked: editor.model.chooseSource(index)
                 }
@@ -98,10 +97,9 @@ Item {
             Repeater {
                 model: editor.model.kitChips
                 MixChip {
-                    required property int index
-                    required property string text
-                    required property bool selected
-                    required property string tooltip
+                    text: model.text
+                    selected: model.selected
+                    tooltip: model.tooltip
                     accent: editor.accent
                     onClicked: editor.model.chooseKit(index)
                 }
@@ -131,10 +129,9 @@ Item {
             Repeater {
                 model: editor.model.soundChips
                 MixChip {
-                    required property int index
-                    required property string text
-                    required property bool selected
-                    required property string tooltip
+                    text: model.text
+                    selected: model.selected
+                    tooltip: model.tooltip
                     accent: editor.accent
                     onClicked: editor.model.chooseSound(index)
                 }

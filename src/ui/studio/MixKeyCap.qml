@@ -8,6 +8,8 @@ Item {
     id: cap
 
     required property var page
+    required property int index
+    property int row: 0
     required property string label
     required property int group
     required property real capWidth
@@ -20,6 +22,7 @@ Item {
     readonly property bool isHovered: page.hovered === group
     readonly property color textColor: Theme.text
 
+    objectName: "cap-" + row + "-" + index
     width: capWidth
     height: 24
     Accessible.role: Accessible.Button
@@ -62,6 +65,9 @@ Item {
             x: (cap.width - width) / 2
             y: cap.height + 6
             padding: 0
+            // Kept inside the window when the cap sits near its edge.
+            margins: 8
+            focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             visible: false
             background: Rectangle {
@@ -75,7 +81,8 @@ Item {
             }
             // A press on another cap closes this one before that cap's click opens its own.
             onClosed: if (cap.page.editing === cap.group) cap.page.dismissEditor()
-            Component.onCompleted: if (cap.isEditing) open()
+            // Opened once the cap stands in a window.
+            Component.onCompleted: if (cap.isEditing) Qt.callLater(() => { if (cap.isEditing) popover.open() })
             Connections {
                 target: cap.page
                 function onEditingChanged() {

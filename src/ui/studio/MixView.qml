@@ -219,12 +219,14 @@ Item {
                 Repeater {
                     model: 6
                     Row {
+                        id: keyRow
                         required property int index
                         spacing: 4
                         Repeater {
-                            model: root.model.keyboardRow(parent.index)
+                            model: root.model.keyboardRow(keyRow.index)
                             MixKeyCap {
                                 page: root.model
+                                row: keyRow.index
                                 accent: root.accent
                             }
                         }
@@ -247,7 +249,7 @@ Item {
 
                 Item {
                     width: parent.width
-                    implicitHeight: listHeader.implicitHeight + 13 + (root.model.assigned.count > 0 ? 6 : 13)
+                    implicitHeight: listHeader.implicitHeight + 13 + (assignedRows.count > 0 ? 6 : 13)
                     RowLayout {
                         id: listHeader
                         x: 16
@@ -472,7 +474,7 @@ Item {
                 }
                 AccentButton {
                     text: "Delete"
-                    color: "#d9453b"
+                    color: root.accent
                     onClicked: {
                         root.model.deleteActiveMix()
                         deleteDialog.close()

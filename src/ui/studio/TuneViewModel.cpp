@@ -35,8 +35,8 @@ void TuneViewModel::load()
     const SoundpackPtr kit = m_context.soundEngine().currentPack();
     m_packName = kit ? kit->config.metadata.name : QStringLiteral("None");
     m_packId = kit ? QString::fromStdString(kit->id()) : QString();
-    if (!m_packId.isEmpty())
-        m_tuning = m_context.settings().tuning(kit->id());
+    // The view starts afresh at every showing: without a kit that is the neutral tuning.
+    m_tuning = kit ? m_context.settings().tuning(kit->id()) : PackTuning::neutral();
     emit packChanged();
     emit tuningChanged();
 }

@@ -2,13 +2,19 @@
 #include "SoundFiles.h"
 #include "core/audio/NullAudioOutput.h"
 
+#include "core/audio/OutputMeter.h"
+
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 
@@ -416,3 +422,50 @@ TEST(AudioPlayerStart, AnOutputThatFailsToStartIsStartedByTheNextConfigurationCh
     EXPECT_TRUE(out->isRunning());
 }
 } // namespace
+
+namespace {
+// While the meter line is being written, a play on another thread must still go through.
+std::atomic<AudioPlayer*> g_meterPlayer{nullptr};
+std::atomic<int> g_meterLines{0};
+std::atomic<bool> g_playBlockedByLog{false};
+void meterLineHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("output peak")))
+        return;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread other([done, player = g_meterPlayer.load()] {
+        if (player)
+            player->playBuffer(dc(480, 0.1f), 1.0f, 0.0f, 1.0f);
+        *done = true;
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!*done && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (*done) {
+        other.join();
+    } else {
+        // Stuck behind this very line: it gets through once the handler returns.
+        g_playBlockedByLog = true;
+        other.detach();
+    }
+    ++g_meterLines;
+}
+} // namespace
+
+TEST_F(AudioPlayerTest, TheMeterNeverLogsWhileHoldingALockEveryPlayTakes)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("app.morvane.sonvyl.audio.info=true"));
+    g_meterPlayer = m_player.get();
+    QtMessageHandler previous = qInstallMessageHandler(meterLineHandler);
+    m_player->playBuffer(dc(48000, 0.5f), 1.0f, 0.0f, 1.0f);
+    render(2 * OutputMeter::kWindowFrames);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (g_meterLines == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    m_player->queue().sync([] {});
+    g_meterPlayer = nullptr;
+    ASSERT_GE(g_meterLines, 1);
+    EXPECT_FALSE(g_playBlockedByLog);
+}

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <thread>
 
@@ -19,6 +20,9 @@ struct Tone
 {
     std::atomic<bool> continuous{true};
     std::atomic<uint32_t> burst{0};
+    // The first `quietHead` frames of a burst play at half the amplitude: a cut start shows as
+    // fewer of them.
+    std::atomic<uint32_t> quietHead{0};
     double phase = 0;
     double step = 2 * std::numbers::pi * 440.0 / 48000.0;
     float amplitude = 0.5f;
@@ -28,10 +32,15 @@ struct Tone
         auto* tone = static_cast<Tone*>(context);
         const bool continuous = tone->continuous.load(std::memory_order_relaxed);
         uint32_t burst = tone->burst.load(std::memory_order_relaxed);
+        uint32_t quiet = tone->quietHead.load(std::memory_order_relaxed);
         for (uint32_t i = 0; i < frames; ++i) {
             float v = 0;
             if (continuous || burst > 0) {
                 v = tone->amplitude * float(std::sin(tone->phase));
+                if (quiet > 0) {
+                    v *= 0.5f;
+                    --quiet;
+                }
                 tone->phase += tone->step;
                 if (!continuous)
                     --burst;
@@ -40,6 +49,7 @@ struct Tone
         }
         if (!continuous)
             tone->burst.store(burst, std::memory_order_relaxed);
+        tone->quietHead.store(quiet, std::memory_order_relaxed);
     }
 };
 
@@ -127,35 +137,87 @@ TEST_F(PulseAudioOutputTest, ChosenDeviceGetsTheSoundAndAnUnknownOneFallsBackToT
     }
 }
 
-TEST_F(PulseAudioOutputTest, SoundWokenAfterAnIdlePausePlaysWhole)
+TEST_F(PulseAudioOutputTest, SoundWokenAfterAnIdlePausePlaysWholeHoweverLateTheWakeRuns)
 {
     tone.continuous = false;
     ASSERT_TRUE(output->start(&Tone::render, &tone));
     MonitorRecorder recorder(server.server(), "sv_a.monitor");
     ASSERT_TRUE(eventually([&] { return recorder.isRecording(); }));
-    std::this_thread::sleep_for(600ms); // long enough for the output to fall idle
+    // 0: as fast as the machine allows; then a loop thread that runs 15 and 60 ms late, as under a
+    // heavy load, well past any margin a rewrite could leave from the read position it last saw.
+    for (const auto late : {0us, 15000us, 60000us}) {
+        ASSERT_TRUE(eventually([&] { return output->isIdle(); })) << late.count();
+        output->setLateWakeForTesting(late);
+        recorder.clear();
+        const uint32_t underflowsBefore = output->underflows();
+        constexpr uint32_t kHead = 480;
+        tone.quietHead = kHead;
+        tone.burst = 4800; // 100 ms
+        output->wake();
+        ASSERT_TRUE(eventually([&] { return recorder.frames() >= 48000; })) << late.count();
+        const auto samples = recorder.samples();
+        const size_t frames = samples.size() / 2;
+        const size_t first = firstSoundFrame(samples, 0.0005f);
+        ASSERT_LT(first, frames / 2) << late.count();
+        size_t loud = 0, loudHead = 0;
+        bool inHead = true;
+        for (size_t i = first; i < frames; ++i) {
+            const float a = std::fabs(samples[2 * i]);
+            inHead = inHead && a < 0.3f; // the head stays under 0.25
+            loud += a > 0.0005f;
+            loudHead += inHead && a > 0.0005f;
+        }
+        // The start is whole: every frame of the quiet head was heard (zero crossings aside).
+        EXPECT_GE(double(loudHead), kHead - 12.0) << late.count();
+        EXPECT_LE(double(loudHead), kHead + 30.0) << late.count();
+        // Never doubled by the rewrite. Whole unless the machine held a tick up so long that the
+        // server ran dry mid-sound, which it reports as an underflow.
+        EXPECT_LE(double(loud), 4800.0 + 60.0) << late.count();
+        if (output->underflows() == underflowsBefore) {
+            EXPECT_GE(double(loud), 4800.0 - 60.0) << late.count();
+        }
+    }
+    output->setLateWakeForTesting(0us);
+}
 
+TEST_F(PulseAudioOutputTest, TheDeviceQueriesConnectionStuckInARoundTripNeverHoldsUpTheSound)
+{
+    // Both made as the program makes them: the device queries on the shared connection, the
+    // output with its defaults. PULSE_SERVER points libpulse's own choice at the test server.
+    const char* previous = std::getenv("PULSE_SERVER");
+    const std::string saved = previous ? previous : "";
+    setenv("PULSE_SERVER", server.server().c_str(), 1);
+    std::shared_ptr<PulseContext> devices = PulseContext::shared();
+    PulseAudioOutput realOutput;
+    if (previous)
+        setenv("PULSE_SERVER", saved.c_str(), 1);
+    else
+        unsetenv("PULSE_SERVER");
+    ASSERT_TRUE(devices->waitUntilReady(5000ms));
+    tone.continuous = false;
+    ASSERT_TRUE(realOutput.start(&Tone::render, &tone));
+    MonitorRecorder recorder(server.server(), "sv_a.monitor");
+    ASSERT_TRUE(eventually([&] { return recorder.isRecording(); }));
+    ASSERT_TRUE(eventually([&] { return realOutput.isIdle(); }));
+
+    // The queries' loop held, as a slow round trip holds it, until the sound is heard (or not).
+    std::atomic<bool> released{false};
+    std::thread stuck([&] {
+        PulseContext::Lock lock(*devices);
+        eventually([&] { return released.load(); }, 20000ms);
+    });
     recorder.clear();
-    tone.burst = 4800; // 100 ms
-    output->wake();
-    ASSERT_TRUE(eventually([&] { return recorder.frames() >= 48000; }));
-    const auto samples = recorder.samples();
-    size_t loud = 0;
-    for (size_t i = 0; 2 * i < samples.size(); ++i)
-        loud += std::fabs(samples[2 * i]) > 0.0005f;
-    const size_t first = firstSoundFrame(samples, 0.0005f);
-    ASSERT_LT(first, samples.size() / 2);
-    // Neither cut by the rewrite nor doubled: one 100 ms burst (zero crossings aside). A build
-    // under AddressSanitizer on a busy machine may write later than the rewrite's margin, which
-    // costs the burst its first milliseconds; doubling is never allowed.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr double kMayCut = 480.0;
-#else
-    constexpr double kMayCut = 60.0;
-#endif
-    EXPECT_LE(double(loud), 4800.0 + 60.0);
-    EXPECT_GE(double(loud), 4800.0 - kMayCut);
-    EXPECT_NEAR(rmsOf(samples, first, 4800), kToneRms, 0.02);
+    tone.burst = 4800;
+    realOutput.wake();
+    const bool heard = eventually(
+        [&] {
+            const auto samples = recorder.samples();
+            return firstSoundFrame(samples, 0.0005f) < samples.size() / 2;
+        },
+        10000ms);
+    released = true;
+    stuck.join();
+    EXPECT_TRUE(heard) << "the sound waited for the device queries' loop";
 }
 
 TEST_F(PulseAudioOutputTest, ReconnectsAndPlaysAgainAfterTheServerRestarts)

@@ -84,7 +84,8 @@ TEST_F(SampleDecoderTest, SamplesAreCappedAtThirtySeconds)
         const char* name;
         int frames;
         bool loads;
-    } cases[] = {{"thirty.wav", 30 * 8000, true}, {"longer.wav", 30 * 8000 + 1, false}, {"minute.wav", 60 * 8000, false}};
+    } cases[] = {
+        {"thirty.wav", 30 * 8000, true}, {"longer.wav", 30 * 8000 + 1, false}, {"minute.wav", 60 * 8000, false}};
     for (const auto& c : cases) {
         ASSERT_TRUE(SoundFiles::write(path(c.name), 8000, 1, std::vector<float>(size_t(c.frames), 0.0f)));
         auto result = SampleDecoder::decode(path(c.name));

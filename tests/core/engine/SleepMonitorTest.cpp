@@ -12,10 +12,10 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -271,7 +271,9 @@ TEST(SleepMonitorWorker, ProbesRunOnTheWorkerAndTheMainQueueNeverWaitsForThem)
     SerialQueue worker("test.probes", "test-probes");
     SleepMonitor monitor{settings, probes, notifier, queue, &worker};
     std::vector<Change> changes;
-    monitor.setOnChange([&](bool sleeping, const std::optional<QString>& reason) { changes.push_back({sleeping, reason}); });
+    monitor.setOnChange([&](bool sleeping, const std::optional<QString>& reason) {
+        changes.push_back({sleeping, reason});
+    });
 
     monitor.start();
     // The main queue keeps turning while the probe is stuck, and no second check piles up.

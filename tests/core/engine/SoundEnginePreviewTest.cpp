@@ -156,6 +156,7 @@ TEST_F(SoundEnginePreviewTest, MouseClicksBySoundOption)
     for (const Case& c : cases) {
         const std::string name = std::string(c.option) + (c.down ? " press" : " release");
         settings->setMouseSoundId(c.option);
+        engine->loadMouseKit(c.option); // as applying the settings does
         settings->setClickCount(0);
         player.clear();
         engine->handleMouse(c.button, c.down);
@@ -237,16 +238,29 @@ TEST_F(SoundEnginePreviewTest, MouseKitLoadsOnFirstUseAndOnEveryExplicitLoad)
     settings->setMouseSoundId("clicker");
     EXPECT_FALSE(engine->loadedMouseKitID());
 
+    auto mousePlays = [&] {
+        int n = 0;
+        for (const auto& play : player.plays())
+            n += play.kind == RecordingSamplePlayer::Play::Mouse;
+        return n;
+    };
+    // The first clicks ask for the kit but never decode on the calling (key-events) thread.
     engine->handleMouse(MouseButton::left, true);
     engine->handleMouse(MouseButton::left, false);
+    EXPECT_TRUE(player.mouseLoads().empty());
+    EXPECT_EQ(mousePlays(), 0);
+    demoQueue.runPending();
     auto loads = player.mouseLoads();
-    ASSERT_EQ(loads.size(), 1u);
+    ASSERT_EQ(loads.size(), 1u) << "two clicks, one load";
     EXPECT_EQ(loads[0].directory, appRoot().toStdString() + "/clicker/sounds");
     EXPECT_EQ(loads[0].files, (std::vector<std::string>{"l.wav", "l-up.wav"}));
     EXPECT_EQ(engine->loadedMouseKitID(), "clicker");
+    engine->handleMouse(MouseButton::left, true);
+    EXPECT_EQ(mousePlays(), 1);
 
     settings->setMouseSoundId("fullmouse");
     engine->handleMouse(MouseButton::right, true);
+    demoQueue.runPending();
     EXPECT_EQ(player.mouseLoads().size(), 2u);
     EXPECT_EQ(engine->loadedMouseKitID(), "fullmouse");
 

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/input.h>
 #include <set>
 #include <string>
-#include <linux/input.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 

@@ -2,11 +2,13 @@
 #include "core/input/EventRecorder.h"
 #include "core/input/ScriptedKeySource.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
-#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -201,20 +203,25 @@ TEST(KeyEventServiceBackends, RefusedBackendFallsBackAndTheLogNamesIt)
 TEST(KeyEventServiceLifetime, EventsQueuedWhenTheServiceGoesAwayAreDropped)
 {
     Sources sources;
-    EventRecorder recorder;
+    std::atomic<int> delivered{0};
+    // The callback holds `alive`; the service lets go of its callbacks as it is destroyed.
+    auto alive = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = alive;
     auto service = KeyEventService::create(sources.factory(), "x11");
-    recorder.attach(*service);
+    service->setOnKeyEvent([alive = std::move(alive), &delivered](int64_t, bool) { ++delivered; });
     service->start();
     // Block the queue so that the key below is still queued when the service is destroyed.
     std::mutex gate;
     gate.lock();
     service->queue().async([&gate] { std::lock_guard wait(gate); });
     sources.current->key(0, true);
-    std::thread release([&gate] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The gate opens only once the destruction is under way, however slow this thread runs.
+    std::thread release([&gate, watch] {
+        while (!watch.expired())
+            std::this_thread::yield();
         gate.unlock();
     });
     service.reset();
     release.join();
-    EXPECT_TRUE(recorder.events().empty());
+    EXPECT_EQ(delivered, 0);
 }

@@ -192,6 +192,17 @@ TEST(AppWindowsTest, ActivationPolicyFollowsTitledWindowsAndTheTrayIcon)
     }
 }
 
+TEST(AppWindowsTest, NoTrayHostKeepsTheTaskbarEntry)
+{
+    WindowsHarness h([](MemoryUserDefaults& d) { d.seed("showMenuBarIcon", true); });
+    h.system.hasButton = false;
+    h.windows->updateActivationPolicy();
+    EXPECT_EQ(h.windows->activationPolicy(), Policy::regular);
+    h.system.hasButton = true;
+    h.windows->updateActivationPolicy();
+    EXPECT_EQ(h.windows->activationPolicy(), Policy::accessory);
+}
+
 TEST(AppWindowsTest, WindowNoticesLookAtThePolicyOnALaterTurnOnce)
 {
     WindowsHarness h;

@@ -1,6 +1,6 @@
 #include "ui/settings/GeneralPageModel.h"
-#include "StatsFixture.h"
 #include "QtPrinters.h"
+#include "StatsFixture.h"
 #include "app/LoginItem.h"
 #include "app/MemoryLoginItem.h"
 #include "app/StreamGlobalShortcut.h"

@@ -1,5 +1,5 @@
-#include "StatsFixture.h"
 #include "QtPrinters.h"
+#include "StatsFixture.h"
 #include "app/DesktopServices.h"
 #include "app/NotificationPermission.h"
 #include "core/engine/RecordingNotifier.h"

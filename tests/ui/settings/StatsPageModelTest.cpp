@@ -1,6 +1,6 @@
 #include "ui/settings/StatsPageModel.h"
-#include "StatsFixture.h"
 #include "QtPrinters.h"
+#include "StatsFixture.h"
 #include "ui/settings/StatsFormat.h"
 
 #include <QAbstractItemModelTester>
@@ -100,22 +100,14 @@ TEST(StatsPageModelTest, HandEditedFiguresShowSaneTexts)
     EXPECT_EQ(read(model.speedCards()).values.first(), QStringLiteral("0"));
 }
 
-TEST(StatsPageModelTest, ResetAsksFirstAndOnlyTheConfirmationClearsTheCounters)
+TEST(StatsPageModelTest, ResetClearsEveryCounterAtOnce)
 {
     StatsFixture f;
     StatsPageModel model(f.settings, f.typing);
     f.settings.setKeystrokeCount(500);
     f.settings.setBestWPM(80);
 
-    model.requestReset();
-    EXPECT_TRUE(model.confirmingReset());
-    model.cancelReset();
-    EXPECT_FALSE(model.confirmingReset());
-    EXPECT_EQ(f.settings.keystrokeCount(), 500);
-
-    model.requestReset();
-    model.confirmReset();
-    EXPECT_FALSE(model.confirmingReset());
+    model.reset();
     EXPECT_EQ(read(model.speedCards()).values, QStringList({"0", "0", "100%"}));
     EXPECT_EQ(read(model.counterCards()).values, QStringList({"0", "0", "0"}));
     EXPECT_EQ(f.defaults.value(QStringLiteral("keystrokeCount")), QJsonValue(0));

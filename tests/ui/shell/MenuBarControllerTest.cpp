@@ -2,6 +2,7 @@
 
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/PanelPlacement.h"
+#include "ui/shell/TrayIconPainter.h"
 
 using Button = TrayIcon::Button;
 using Page = MenuPanelModel::Page;
@@ -266,4 +267,31 @@ TEST(PanelPlacementTest, Table)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelPlacement::place(c.tray, c.cursor, c.available, size), c.expected) << c.name;
+}
+
+TEST(TrayIconPainterTest, FilledOutlineAndDimmedFormsAtEveryTraySize)
+{
+    const auto coverage = [](const QImage& image) {
+        int opaque = 0, maxAlpha = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int a = qAlpha(image.pixel(x, y));
+                opaque += a > 128;
+                maxAlpha = std::max(maxAlpha, a);
+            }
+        }
+        return std::pair(opaque, maxAlpha);
+    };
+    for (int size : TrayIconPainter::kSizes) {
+        SCOPED_TRACE(size);
+        const auto [filled, filledAlpha] = coverage(TrayIconPainter::paint(size, true, false));
+        const auto [outline, outlineAlpha] = coverage(TrayIconPainter::paint(size, false, false));
+        const auto [dimmed, dimmedAlpha] = coverage(TrayIconPainter::paint(size, false, true));
+        EXPECT_GT(filled, outline);
+        EXPECT_GT(outline, 0);
+        EXPECT_EQ(filledAlpha, 255);
+        EXPECT_NEAR(dimmedAlpha, 255 * TrayIconPainter::kDimmedOpacity, 2);
+        EXPECT_EQ(dimmed, 0);
+    }
+    EXPECT_EQ(TrayIconPainter::icon(true, false).availableSizes().size(), std::size(TrayIconPainter::kSizes));
 }

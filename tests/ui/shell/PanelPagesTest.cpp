@@ -30,10 +30,11 @@ const char* kSound = R"("alpha":{"down":["a.wav"],"up":[]})";
 
 TEST(MainPageTextsTest, StatusLineSpeakerAndPercent)
 {
-    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), true), "Sleeping · Camera in use");
-    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), false), "Sleeping · Camera in use");
-    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, true), "Sounds on · Ctrl+Super+K");
-    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, false), "Sounds off · Ctrl+Super+K");
+    const QString shortcut = QStringLiteral("Ctrl+Alt+J");
+    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), true, shortcut), "Sleeping · Camera in use");
+    EXPECT_EQ(MainPageModel::statusLine(QStringLiteral("Camera in use"), false, shortcut), "Sleeping · Camera in use");
+    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, true, shortcut), "Sounds on · Ctrl+Alt+J");
+    EXPECT_EQ(MainPageModel::statusLine(std::nullopt, false, shortcut), "Sounds off · Ctrl+Alt+J");
 
     struct Case
     {
@@ -170,7 +171,8 @@ TEST_F(PanelPagesTest, ChoosingAKitSwitchesTheEngineAndPlaysThePreviewUnlessOff)
     EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole), (std::vector<std::string>{"LINEAR", "Velvet", "YOURS", "Zeta*"}));
     EXPECT_EQ(controller->mainPage().kitName(), "Zeta");
     demoQueue.advance(1.0);
-    EXPECT_EQ(plays().size(), 4u);
+    ASSERT_EQ(plays().size(), 4u);
+    EXPECT_EQ(plays()[0].kitId, "zeta");
 
     // The current kit again: switched again, previewed again.
     player.clear();

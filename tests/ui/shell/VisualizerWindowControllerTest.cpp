@@ -3,6 +3,9 @@
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/VisualizerStyle.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -156,6 +159,44 @@ TEST(VisualizerStyleTest, PlainLabelsStayReadableOnTheDarkKeyTop)
         EXPECT_GT(contrast(label, top), 7.0) << p.name;
     }
     EXPECT_EQ(VisualizerStyle::plainLabelColor(QColor("#EDEDEE"), QColor("#0F0F10")), QColor("#EDEDEE"));
+}
+
+} // namespace
+
+namespace {
+
+int overlayWindows()
+{
+    int n = 0;
+    for (QWindow* window : QGuiApplication::allWindows())
+        n += window->objectName() == QLatin1String("sonvyl.overlay");
+    return n;
+}
+
+// The real window: made on, gone off, however many times; click-through and never focused.
+TEST(QuickOverlayTest, TogglingLeavesNoWindowBehind)
+{
+    ShellFixture f;
+    VisualizerWindowController controller{f.settings, f.queue, f.clock, std::make_unique<QuickOverlayPlatform>()};
+    for (int i = 0; i < 30; ++i) {
+        controller.setEnabled(true);
+        ASSERT_EQ(overlayWindows(), 1);
+        controller.setEnabled(false);
+    }
+    EXPECT_EQ(overlayWindows(), 0);
+
+    controller.setEnabled(true);
+    auto* surface = dynamic_cast<QuickOverlaySurface*>(controller.surface());
+    ASSERT_TRUE(surface && surface->window() && surface->hud());
+    const Qt::WindowFlags flags = surface->window()->flags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_EQ(surface->window()->color().alpha(), 0);
+    // Off X11 every display composites: the window takes the screen's whole area.
+    EXPECT_EQ(surface->window()->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    controller.setEnabled(false);
 }
 
 } // namespace

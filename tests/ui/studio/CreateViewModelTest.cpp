@@ -94,6 +94,15 @@ TEST_F(CreateViewModelTest, KnobsStartAtTheirDefaultsAndStayInRange)
     model->setToneHz(20000.0f);
     model->setClick(std::nanf(""));
     EXPECT_EQ(model->params(), (SynthParams{90.0f, 0.9f, 45.0f, 9000.0f, false}));
+
+    // Shown anew, the page starts over: the initial switch, its name and no status.
+    model->setName("Other");
+    model->save();
+    ASSERT_TRUE(model->hasStatus());
+    model->begin();
+    EXPECT_EQ(model->params(), CreateViewModel::kInitialParams);
+    EXPECT_EQ(model->name(), "My Switch");
+    EXPECT_FALSE(model->hasStatus());
 }
 
 TEST_F(CreateViewModelTest, SavingWritesTheKitMakesItCurrentWithoutTheDemoAndSaysSo)

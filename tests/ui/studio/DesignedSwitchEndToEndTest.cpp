@@ -1,6 +1,7 @@
 // The whole road of a designed switch inside one process: the real delegate, kit store, engine
-// and player (on an output that renders when asked), the designer's model over the context the
-// settings window would hand it, and a key typed through the key service.
+// and player (on an output that renders when asked), the designer's page over the context the
+// settings window would hand it, driven by pointer and keys, and a key typed through the key
+// service.
 #include "app/AppDelegate.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
@@ -15,6 +16,7 @@
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/Screenshot.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/StudioContext.h"
 
@@ -22,13 +24,32 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+QQuickItem* findItem(QQuickItem* under, const char* name)
+{
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
 
 TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNextKeyPlaysIt)
 {
@@ -93,11 +114,29 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
     services.mainQueue = &main;
     services.random = &delegate.random();
     CreateViewModel designer(context, services);
+    // The page itself: a shape set on the model, the name typed into the field, Save clicked.
+    auto page = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Studio
+Item {
+    id: scene
+    property var viewModel
+    CreateView { x: 20; y: 20; width: scene.width - 40; model: scene.viewModel }
+}
+)",
+                                            {520, 470}, {{"viewModel", QVariant::fromValue<QObject*>(&designer)}});
+    ASSERT_TRUE(page->ok()) << page->error();
     designer.setBodyHz(120.0f);
     designer.setClicky(true);
-    designer.setName(QStringLiteral("  Night Owl  "));
-    ASSERT_TRUE(designer.canSave());
-    designer.save();
+    QQuickItem* field = findItem(page->item(), "packNameField");
+    QQuickItem* saveButton = findItem(page->item(), "saveButton");
+    ASSERT_TRUE(field && saveButton);
+    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(field));
+    QTest::keyClick(&page->window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("  Night Owl  "))
+        QTest::keyClick(&page->window(), c);
+    ASSERT_EQ(designer.name(), "  Night Owl  ");
+    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(saveButton));
     main.runPending();
     EXPECT_EQ(designer.status(), "Saved and selected. Type anywhere to hear it.");
 

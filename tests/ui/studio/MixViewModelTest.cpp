@@ -358,3 +358,16 @@ TEST_F(MixViewModelTest, UnknownGroupKeysOfAHandEditedMixSurviveAChangeOnThePage
     EXPECT_TRUE(json.contains(R"("thumbCluster":{"packId":"velvet"})")) << json.toStdString();
     EXPECT_FALSE(json.contains(R"("enter")")) << json.toStdString();
 }
+
+TEST_F(MixViewModelTest, TheListFollowsTheMainKitOnceTheEngineHasSwitched)
+{
+    addStandardKits(false, false);
+    start("novelkeys-cream");
+    settings->createMix("Desk");
+    // The delegate switches the engine's kit on a later main-queue turn.
+    settings->setSelectedPackId("velvet");
+    engine->setPack(packStore->packWithId("velvet"));
+    EXPECT_EQ(model->followsText(), QStringLiteral("everything else follows NovelKeys Cream"));
+    mainQueue.runPending();
+    EXPECT_EQ(model->followsText(), QStringLiteral("everything else follows Velvet"));
+}

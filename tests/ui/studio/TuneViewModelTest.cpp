@@ -73,6 +73,10 @@ TEST_F(TuneViewModelTest, WithoutAKitTheKnobsMoveOnlyTheView)
     model.reset();
     EXPECT_EQ(model.tuning(), PackTuning::neutral());
     EXPECT_EQ(tuningWrites(), 0);
+    // Shown again, still without a kit: the knobs start from neutral again.
+    model.setGain(0.2f);
+    model.load();
+    EXPECT_EQ(model.tuning(), PackTuning::neutral());
 }
 
 TEST_F(TuneViewModelTest, ResetWritesTheNeutralTuningEvenWhenItAlreadyIsNeutral)

@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Layouts
+import Sonvyl.Shell
+
+// The behaviour and look page's own sections: on the look page the theme grid, on the behaviour
+// page the behaviour card (login, tray icon, previews, updates, quitting) and the shortcut.
+ColumnLayout {
+    id: root
+
+    required property var model
+    property color accent: Theme.accent
+    property bool showsTheme: false
+    property bool showsBehaviour: true
+
+    readonly property var settings: model.settings
+
+    spacing: 12
+
+    // The switches are read again each time the page comes on screen.
+    Component.onCompleted: root.model.refresh()
+
+    component Footnote: Text {
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.text
+        opacity: Theme.secondaryOpacity
+        font.family: Fonts.sans
+        font.pixelSize: Fonts.caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // The theme swatches and, for the custom theme, the editor of its colours.
+    Loader {
+        objectName: "themeGrid"
+        active: root.showsTheme && root.model.themeGrid !== null
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: ThemeGrid {
+            model: root.model.themeGrid
+            accent: root.accent
+        }
+    }
+
+    SectionHeader {
+        visible: root.showsBehaviour
+        title: "Behaviour"
+        accent: root.accent
+    }
+
+    SettingsCard {
+        objectName: "behaviourCard"
+        visible: root.showsBehaviour
+        Layout.fillWidth: true
+        accent: root.accent
+
+        SettingsRow {
+            title: "Launch at login"
+            accent: root.accent
+            AccentToggle {
+                objectName: "launchAtLoginToggle"
+                accent: root.accent
+                // Clicks only ask: the switch shows what the model holds, even when it springs back.
+                checkable: false
+                isOn: root.model.launchAtLogin
+                onClicked: root.model.launchAtLogin = !isOn
+                Accessible.name: "Launch at login"
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Show in tray"
+            accent: root.accent
+            SectionPicker {
+                objectName: "trayIconPicker"
+                accent: root.accent
+                maxWidth: 100
+                implicitWidth: 100
+                model: ListModel {
+                    ListElement { label: "Icon"; value: "icon"; section: "" }
+                    ListElement { label: "None"; value: "none"; section: "" }
+                }
+                currentIndex: root.settings.showMenuBarIcon ? 0 : 1
+                onActivated: index => {
+                    root.settings.showMenuBarIcon = index === 0
+                    // A choice sets the index itself: bind it to the setting again.
+                    currentIndex = Qt.binding(() => root.settings.showMenuBarIcon ? 0 : 1)
+                }
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Keep icon bright when muted"
+            accent: root.accent
+            AccentToggle {
+                objectName: "brightIconToggle"
+                accent: root.accent
+                checkable: false
+                isOn: root.settings.menuIconDimDisabled
+                onClicked: root.settings.menuIconDimDisabled = !isOn
+                Accessible.name: "Keep icon bright when muted"
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Preview when switching sounds"
+            accent: root.accent
+            AccentToggle {
+                objectName: "previewToggle"
+                accent: root.accent
+                checkable: false
+                isOn: root.model.previewWhenSwitching
+                onClicked: root.model.previewWhenSwitching = !isOn
+                Accessible.name: "Preview when switching sounds"
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Clicking the tray icon"
+            accent: root.accent
+            SectionPicker {
+                objectName: "clickPicker"
+                accent: root.accent
+                maxWidth: 135
+                implicitWidth: 135
+                model: ListModel {
+                    ListElement { label: "Shows menu"; value: "menu"; section: "" }
+                    ListElement { label: "Toggles sound"; value: "toggle"; section: "" }
+                }
+                currentIndex: root.settings.clickTogglesSound ? 1 : 0
+                onActivated: index => {
+                    root.settings.clickTogglesSound = index === 1
+                    currentIndex = Qt.binding(() => root.settings.clickTogglesSound ? 1 : 0)
+                }
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Check for updates automatically"
+            subtitle: "Once a day. Sonvyl asks before installing anything."
+            accent: root.accent
+            AccentToggle {
+                objectName: "autoUpdateToggle"
+                accent: root.accent
+                enabled: root.model.canUpdate
+                checkable: false
+                isOn: root.model.autoUpdate
+                onClicked: root.model.autoUpdate = !isOn
+                Accessible.name: "Check for updates automatically"
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            objectName: "updatesRow"
+            title: "Updates"
+            subtitle: root.model.lastCheckedText
+            accent: root.accent
+            QuietButton {
+                objectName: "checkNowButton"
+                text: "Check Now"
+                accent: root.accent
+                enabled: root.model.canUpdate
+                onClicked: root.model.checkForUpdatesNow()
+            }
+        }
+        CardDivider {}
+        SettingsRow {
+            title: "Quit Sonvyl"
+            subtitle: "Stops the sounds and closes the app. " + root.model.quitShortcutText + " does the same."
+            accent: root.accent
+            AccentButton {
+                objectName: "quitButton"
+                text: "Quit"
+                color: Theme.accentColor(0)
+                onClicked: root.model.quit()
+            }
+        }
+    }
+
+    Footnote {
+        objectName: "hiddenIconFootnote"
+        visible: root.showsBehaviour && !root.settings.showMenuBarIcon
+        text: "With the icon hidden, Sonvyl keeps a taskbar entry while its windows are open, and starting it again opens this window, so you can still get back here — and quit."
+    }
+
+    SectionHeader {
+        visible: root.showsBehaviour
+        title: "Hotkey"
+        accent: root.accent
+    }
+
+    SettingsCard {
+        objectName: "hotkeyCard"
+        visible: root.showsBehaviour
+        Layout.fillWidth: true
+        accent: root.accent
+
+        SettingsRow {
+            title: "Toggle keystroke sounds"
+            accent: root.accent
+            ShortcutRecorder {
+                objectName: "shortcutRecorder"
+                model: root.model
+                accent: root.accent
+            }
+        }
+    }
+
+    Footnote {
+        objectName: "shortcutError"
+        visible: root.showsBehaviour && root.model.shortcutError.length > 0
+        text: root.model.shortcutError
+    }
+}

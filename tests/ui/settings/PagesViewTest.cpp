@@ -1,0 +1,317 @@
+#include "QtPrinters.h"
+#include "StatsFixture.h"
+#include "app/DesktopServices.h"
+#include "app/MemoryLoginItem.h"
+#include "app/NotificationPermission.h"
+#include "app/StreamGlobalShortcut.h"
+#include "app/UpdateChecker.h"
+#include "support/Screenshot.h"
+#include "support/StudioHarness.h"
+#include "ui/settings/AboutPageModel.h"
+#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/NotificationsPageModel.h"
+#include "ui/settings/SettingsRootModel.h"
+#include "ui/settings/SleepPageModel.h"
+#include "ui/settings/StatsPageModel.h"
+#include "ui/shell/ThemePalette.h"
+#include "ui/shell/ThemeStore.h"
+#include "ui/shell/UiEngine.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 580;
+constexpr int kMargin = 24;
+
+// By the visual tree: items a Repeater makes have no QObject parent to search.
+QQuickItem* findIn(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* find(ScreenshotScene& scene, const char* name)
+{
+    return findIn(scene.item(), QString::fromLatin1(name));
+}
+
+// One section as the settings window lays it out: in the detail column's width, on the page's
+// accent, as tall as it wants to be.
+std::unique_ptr<ScreenshotScene> section(const char* type, QObject* model, const char* extra = "")
+{
+    const QByteArray qml =
+        QByteArrayLiteral("import QtQuick\nimport Sonvyl.Shell\nimport Sonvyl.Settings\n"
+                          "Item {\n    property var pageModel\n") +
+        "    " + type + " {\n        objectName: \"page\"\n        x: " + QByteArray::number(kMargin) +
+        "; y: " + QByteArray::number(kMargin) + "\n        width: parent.width - " + QByteArray::number(2 * kMargin) +
+        "\n        model: parent.pageModel\n        accent: Theme.accentColor(3)\n        " + extra + "\n    }\n}\n";
+    auto scene = ScreenshotScene::fromSource(qml, {kWidth, 1200}, {{"pageModel", QVariant::fromValue(model)}});
+    if (scene->ok()) {
+        QQuickItem* page = findIn(scene->item(), QStringLiteral("page"));
+        scene->window().resize(kWidth, int(page->implicitHeight()) + 2 * kMargin);
+        QCoreApplication::processEvents();
+    }
+    return scene;
+}
+
+bool shown(ScreenshotScene& scene, const char* name)
+{
+    QQuickItem* item = find(scene, name);
+    return item && item->isVisible();
+}
+
+// One key event as the platform sends it (QTest would add presses of the modifiers itself).
+void key(QQuickWindow& window, QEvent::Type type, int code, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(type, code, modifiers);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+void click(ScreenshotScene& scene, const char* name)
+{
+    QQuickItem* item = find(scene, name);
+    ASSERT_NE(item, nullptr) << name;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+    QCoreApplication::processEvents();
+}
+
+struct Pages : StatsFixture
+{
+    MemoryUserDefaults updaterDefaults;
+    UpdateChecker updater{updaterDefaults, QStringLiteral("0.1.0")};
+    StreamGlobalShortcut shortcut;
+    MemoryLoginItem loginItem;
+    RecordingDesktopServices desktop;
+    RecordingNotificationPermission permission;
+    GeneralPageModel general{settings,
+                             &loginItem,
+                             &updater,
+                             &shortcut,
+                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); },
+                             &UiEngine::themeStore()};
+    SleepPageModel sleep{settings};
+    NotificationsPageModel notifications{settings, &permission};
+    StatsPageModel stats{settings, typing};
+    AboutPageModel about{&desktop, QStringLiteral("0.1.0")};
+};
+
+} // namespace
+
+TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        SCOPED_TRACE(theme);
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        Pages p;
+        p.updaterDefaults.seed(UpdateChecker::kLastCheckKey,
+                               QDateTime(QDate(2026, 3, 14), QTime(11, 55), Qt::UTC).toString(Qt::ISODate));
+        p.settings.setShowMenuBarIcon(false);
+        p.settings.setSleepEnabled(true);
+        p.settings.setSleepVolume(0.2f);
+        p.settings.setSleepTriggerMicrophone(true);
+        p.settings.setBestWPM(71.5);
+        p.settings.setKeystrokeCount(1234567);
+        p.settings.setDingCount(99999);
+        p.settings.setProductiveKeys(9400);
+        p.settings.setCorrections(600);
+        p.settings.setTypingSeconds(1800);
+        p.settings.setStatsEnabled(true);
+        struct Shot
+        {
+            const char* name;
+            const char* type;
+            QObject* model;
+            const char* extra;
+        } shots[] = {
+            {"behaviour", "GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false"},
+            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true"},
+            {"sleep", "SleepPage", &p.sleep, ""},
+            {"notifications", "NotificationsPage", &p.notifications, ""},
+            {"stats-waiting", "StatsPage", &p.stats, ""},
+            {"about", "AboutPage", &p.about, ""},
+        };
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(shot.name);
+            auto scene = section(shot.type, shot.model, shot.extra);
+            ASSERT_TRUE(scene->ok()) << scene->error();
+            const QImage image = scene->save(QStringLiteral("settings-%1-%2").arg(shot.name, theme));
+            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+        }
+
+        // The recorder listening after a refused combination, its reason under the card.
+        p.general.startRecording();
+        p.general.record(45, 0);
+        auto refused = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+        ASSERT_TRUE(refused->ok()) << refused->error();
+        EXPECT_TRUE(shown(*refused, "shortcutError"));
+        refused->save(QStringLiteral("settings-behaviour-shortcut-refused-%1").arg(theme));
+        p.general.cancelRecording();
+
+        {
+            // The custom theme with its editor, in a dark and a light version of it.
+            ScopedTheme custom(QStringLiteral("custom"));
+            ThemeStore& themes = UiEngine::themeStore();
+            const ThemePalette before = themes.custom();
+            if (QLatin1String(theme) == QLatin1String("chalk"))
+                themes.setCustom(QColor("#F6F1E7"), QColor("#2A2620"), QColor("#B5523B"));
+            else
+                themes.setCustom(QColor("#15171C"), QColor("#ECEFF4"), QColor("#88C0D0"));
+            auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+            ASSERT_TRUE(look->ok()) << look->error();
+            const QImage image = look->save(QStringLiteral("settings-look-custom-%1").arg(theme));
+            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+            themes.setCustom(QColor(before.background), QColor(before.text),
+                             QColor(before.accents.isEmpty() ? QStringLiteral("#E8C773") : before.accents.first()));
+        }
+
+        p.type(40, 0.15);
+        auto live = section("StatsPage", &p.stats);
+        ASSERT_TRUE(live->ok()) << live->error();
+        EXPECT_TRUE(shown(*live, "liveFigures"));
+        live->save(QStringLiteral("settings-stats-live-%1").arg(theme));
+
+        // The Email button keeps the theme's first accent on a page of another accent.
+        auto about = section("AboutPage", &p.about);
+        QQuickItem* email = find(*about, "emailButton");
+        ASSERT_NE(email, nullptr);
+        const QPointF inside = email->mapToScene(QPointF(6, email->height() / 2));
+        EXPECT_TRUE(Screenshot::colorNear(about->grab(), inside.toPoint(), Screenshot::accent(0), 24));
+    }
+}
+
+TEST(PagesViewTest, BehaviourAndLookShowTheirOwnHalves)
+{
+    Pages p;
+    auto behaviour = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+    ASSERT_TRUE(behaviour->ok()) << behaviour->error();
+    EXPECT_TRUE(shown(*behaviour, "behaviourCard"));
+    EXPECT_TRUE(shown(*behaviour, "hotkeyCard"));
+    EXPECT_FALSE(shown(*behaviour, "themeGrid"));
+
+    auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+    ASSERT_TRUE(look->ok()) << look->error();
+    EXPECT_FALSE(shown(*look, "behaviourCard"));
+    EXPECT_FALSE(shown(*look, "hotkeyCard"));
+    EXPECT_FALSE(shown(*look, "hiddenIconFootnote"));
+    EXPECT_TRUE(shown(*look, "themeGrid"));
+
+    // The footnote follows the tray icon setting at once.
+    EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
+    p.settings.setShowMenuBarIcon(false);
+    EXPECT_TRUE(shown(*behaviour, "hiddenIconFootnote"));
+    p.settings.setShowMenuBarIcon(true);
+    EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
+}
+
+TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
+{
+    Pages p;
+    p.loginItem.refuse = true;
+    auto behaviour = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+    ASSERT_TRUE(behaviour->ok()) << behaviour->error();
+    QQuickItem* login = find(*behaviour, "launchAtLoginToggle");
+    click(*behaviour, "launchAtLoginToggle");
+    EXPECT_EQ(p.loginItem.changes, 1);
+    EXPECT_FALSE(login->property("isOn").toBool());
+    p.loginItem.refuse = false;
+    click(*behaviour, "launchAtLoginToggle");
+    EXPECT_TRUE(p.loginItem.enabled);
+    EXPECT_TRUE(login->property("isOn").toBool());
+
+    click(*behaviour, "previewToggle");
+    EXPECT_TRUE(p.settings.switchPreviewDisabled());
+
+    // A refused shortcut shows its reason under the card.
+    EXPECT_FALSE(shown(*behaviour, "shortcutError"));
+    click(*behaviour, "shortcutRecorder");
+    EXPECT_TRUE(p.general.recording());
+    p.general.record(45, 0);
+    EXPECT_TRUE(shown(*behaviour, "shortcutError"));
+    // Modifiers pressed and let go with no key between them make no shortcut.
+    click(*behaviour, "shortcutRecorder"); // stops listening
+    behaviour->window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&behaviour->window()));
+    click(*behaviour, "shortcutRecorder"); // listens again, the old reason gone
+    ASSERT_TRUE(p.general.recording());
+    ASSERT_TRUE(find(*behaviour, "shortcutRecorder")->hasActiveFocus());
+    EXPECT_FALSE(shown(*behaviour, "shortcutError"));
+    // As X11 reports them: a modifier's own flag is set on its press, and still set on its release.
+    key(behaviour->window(), QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    key(behaviour->window(), QEvent::KeyPress, Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier);
+    key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier);
+    EXPECT_FALSE(shown(*behaviour, "shortcutError"));
+    key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(p.general.shortcutError(), ShortcutBinding::onlyModifiersRefusal());
+    QTest::keyClick(&behaviour->window(), Qt::Key_Escape);
+    EXPECT_FALSE(p.general.recording());
+    EXPECT_EQ(p.general.shortcutText(), QStringLiteral("Ctrl+Super+K"));
+
+    p.settings.setSleepTriggerMicrophone(true);
+    auto sleep = section("SleepPage", &p.sleep);
+    ASSERT_TRUE(sleep->ok()) << sleep->error();
+    EXPECT_TRUE(find(*sleep, "trigger0")->property("isOn").toBool());
+    EXPECT_FALSE(find(*sleep, "trigger1")->property("isOn").toBool());
+    click(*sleep, "trigger2");
+    EXPECT_TRUE(p.settings.sleepTriggerHeadphones());
+    EXPECT_FALSE(p.settings.sleepTriggerCamera());
+    p.settings.setSleepTriggerHeadphones(false);
+    EXPECT_FALSE(find(*sleep, "trigger2")->property("isOn").toBool());
+
+    auto notifications = section("NotificationsPage", &p.notifications);
+    click(*notifications, "notificationsToggle");
+    EXPECT_TRUE(p.settings.notificationsEnabled());
+    EXPECT_EQ(p.permission.requests, 1);
+
+    auto stats = section("StatsPage", &p.stats);
+    p.settings.setKeystrokeCount(10);
+    click(*stats, "resetButton");
+    EXPECT_EQ(p.settings.keystrokeCount(), 0);
+
+    auto about = section("AboutPage", &p.about);
+    click(*about, "emailButton");
+    EXPECT_EQ(p.desktop.opened.size(), 1u);
+}
+
+TEST(PagesViewTest, TheSectionsShowInTheSettingsWindow)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        SCOPED_TRACE(theme);
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        StudioHarness h;
+        MemoryLoginItem loginItem;
+        StreamGlobalShortcut shortcut;
+        RecordingDesktopServices desktop;
+        RecordingNotificationPermission permission;
+        SettingsServices services = h.services;
+        services.loginItem = &loginItem;
+        services.shortcut = &shortcut;
+        services.desktop = &desktop;
+        services.notificationPermission = &permission;
+        SettingsRootModel root(*h.context, services);
+        struct Page
+        {
+            const char* page;
+            const char* probe;
+        } pages[] = {{"behaviour", "hotkeyCard"}, {"about", "emailButton"}};
+        for (const Page& page : pages) {
+            SCOPED_TRACE(page.page);
+            root.pick(QString::fromLatin1(page.page));
+            auto scene = ScreenshotScene::fromUrl(QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsRoot.qml")),
+                                                  {820, 680}, {{"model", QVariant::fromValue<QObject*>(&root)}});
+            ASSERT_TRUE(scene->ok()) << scene->error();
+            QCoreApplication::processEvents();
+            EXPECT_NE(find(*scene, page.probe), nullptr);
+            scene->save(QStringLiteral("settings-window-%1-%2").arg(page.page, theme));
+        }
+    }
+}

@@ -1,0 +1,168 @@
+#include "ui/settings/SettingsWindowController.h"
+
+#include "support/Screenshot.h"
+#include "support/StudioHarness.h"
+#include "ui/settings/MainMenuModel.h"
+#include "ui/settings/SettingsRootModel.h"
+#include "ui/shell/ThemeStore.h"
+#include "ui/shell/UiEngine.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QQuickItem* findIn(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickWindow& window, const QString& name)
+{
+    return findIn(window.contentItem(), name);
+}
+
+QPoint centreOf(QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+} // namespace
+
+TEST(SettingsWindowTest, FixedSizeTitledWindowThatHidesOnCloseAndShowsTheStoredPage)
+{
+    StudioHarness h([](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "look"); });
+    MainMenuModel menu({}, "1.0");
+    SettingsWindowController controller(*h.context, h.services, &menu);
+    QQuickWindow* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Sonvyl");
+    EXPECT_EQ(window->objectName(), "sonvyl.themedWindow");
+    EXPECT_EQ(window->width(), 820);
+    EXPECT_EQ(window->contentItem()->childItems().isEmpty(), false);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->flags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->flags() & Qt::WindowMinimizeButtonHint);
+
+    controller.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(controller.model().pageRawValue(), "look");
+    controller.model().pick("mix");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    controller.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(controller.model().pageRawValue(), "mix");
+    EXPECT_EQ(h.settings->lastSettingsPage(), "mix");
+}
+
+// Every page in the dark default and the light theme: the theme's background in the detail
+// column, the sidebar's veil, the selected row tinted in its page's accent, the subtitle only
+// where the page has one.
+TEST(SettingsWindowTest, Screenshots)
+{
+    for (const char* themeId : {"mono", "chalk"}) {
+        ScopedTheme theme(QString::fromLatin1(themeId));
+        StudioHarness h;
+        MainMenuModel menu({}, "1.0");
+        SettingsWindowController controller(*h.context, h.services, &menu);
+        ASSERT_NE(controller.window(), nullptr);
+        QQuickWindow& window = *controller.window();
+        controller.show();
+        UiEngine::themeStore().applyToWindows();
+        auto scene = ScreenshotScene::ofWindow(window);
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        const int top = window.height() - SettingsWindowController::kHeight;
+        const QColor background = Screenshot::background();
+        const QColor veil = Screenshot::blend(Screenshot::text(), 0.02, background);
+
+        for (const auto& row : SettingsPages::kRows) {
+            const QString page = QString::fromUtf8(row.rawValue.data());
+            SCOPED_TRACE((page + " " + themeId).toStdString());
+            controller.model().pick(page);
+            const QImage image = scene->save(QStringLiteral("settings-window-%1-%2").arg(page, themeId));
+            ASSERT_FALSE(image.isNull());
+            const qreal dpr = image.devicePixelRatio();
+            const auto at = [&](QPoint p) { return QPoint(int(p.x() * dpr), int(p.y() * dpr)); };
+
+            EXPECT_TRUE(Screenshot::colorNear(image, at({760, top + 12}), background));
+            EXPECT_TRUE(Screenshot::colorNear(image, at({100, top + 670}), veil));
+            QQuickItem* selected = findItem(window, "sidebarRow-" + page);
+            ASSERT_NE(selected, nullptr);
+            const QPoint inside = selected->mapToScene(QPointF(selected->width() - 8, 6)).toPoint();
+            EXPECT_TRUE(Screenshot::colorNear(image, at(inside),
+                                              Screenshot::blend(Screenshot::accent(row.tintIndex), 0.13, veil), 8));
+            QQuickItem* subtitle = findItem(window, "pageSubtitle");
+            ASSERT_NE(subtitle, nullptr);
+            EXPECT_EQ(subtitle->isVisible(), row.page != SettingsPage::about);
+        }
+    }
+}
+
+// The end-to-end test clicks the sidebar rows by these places; they must not drift unnoticed.
+TEST(SettingsWindowTest, SidebarRowsSitWhereTheEndToEndTestClicks)
+{
+    StudioHarness h;
+    SettingsWindowController controller(*h.context, h.services, nullptr);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    controller.show();
+    const int top = window.height() - SettingsWindowController::kHeight;
+    const std::pair<const char*, int> expected[] = {{"mix", 158}, {"about", 336}};
+    for (const auto& [page, y] : expected) {
+        QQuickItem* row = findItem(window, QStringLiteral("sidebarRow-") + page);
+        ASSERT_NE(row, nullptr);
+        const QPoint centre = centreOf(*row);
+        EXPECT_NEAR(centre.y() - top, y, 8) << page;
+        EXPECT_NEAR(centre.x(), 104, 60) << page;
+    }
+}
+
+TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
+{
+    StudioHarness h;
+    int quits = 0, settingsOpens = 0, hides = 0;
+    MainMenuModel::Actions actions;
+    actions.quit = [&] { ++quits; };
+    actions.openSettings = [&] { ++settingsOpens; };
+    actions.hide = [&] { ++hides; };
+    MainMenuModel menu(std::move(actions), "1.2.3");
+    SettingsWindowController controller(*h.context, h.services, &menu);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QQuickItem* create = findItem(window, "sidebarRow-create");
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(*create));
+    EXPECT_EQ(controller.model().pageRawValue(), "create");
+    EXPECT_EQ(h.settings->lastSettingsPage(), "create");
+
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(settingsOpens, 1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(quits, 1);
+
+    // "About Sonvyl": name and version in a small dialog.
+    ScopedTheme theme(QStringLiteral("mono"));
+    menu.about();
+    auto scene = ScreenshotScene::ofWindow(window);
+    QTest::qWait(400);
+    const QImage image = scene->save(QStringLiteral("settings-window-about-dialog-mono"));
+    EXPECT_FALSE(image.isNull());
+    QQuickItem* version = findItem(window, "aboutVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->property("text").toString(), "Version 1.2.3");
+    EXPECT_TRUE(version->isVisible());
+}

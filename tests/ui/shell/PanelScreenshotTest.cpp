@@ -1,0 +1,156 @@
+#include "PanelFixture.h"
+
+#include "support/Screenshot.h"
+#include "ui/shell/KitsPageModel.h"
+#include "ui/shell/MainPageModel.h"
+#include "ui/shell/MixesPageModel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using Page = MenuPanelModel::Page;
+
+namespace {
+const char* kSound = R"("alpha":{"down":["a.wav"],"up":[]})";
+
+class PanelScreenshotTest : public PanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        addKit("novelkeys-cream", kSound, R"("name":"NovelKeys Cream")");
+        addKit("velvet", kSound, R"("name":"Velvet")");
+        addKit("cherry-mx-blue-abs", kSound, R"("name":"Cherry MX Blue")");
+        addKit("gun-pistol", kSound, R"("name":"Pistol")");
+        addKit("my-kit", kSound, R"("name":"<b>My</b> kit & <i>more</i>")", true);
+    }
+
+    // The panel as the window shows it, at the size the controller gives the page.
+    std::unique_ptr<ScreenshotScene> scene()
+    {
+        const int height = MenuBarController::pageHeight(controller->model().page(), settings->mixes().size(),
+                                                         controller->mainPage().showsPermissionBanner());
+        return ScreenshotScene::fromType("Sonvyl.Shell", "MenuPanel", QSize(320, height),
+                                         {{"panel", QVariant::fromValue<QObject*>(&controller->model())},
+                                          {"mainPage", QVariant::fromValue<QObject*>(&controller->mainPage())},
+                                          {"kitsPage", QVariant::fromValue<QObject*>(&controller->kitsPage())},
+                                          {"mixesPage", QVariant::fromValue<QObject*>(&controller->mixesPage())}});
+    }
+
+    static QQuickItem* find(ScreenshotScene& s, const char* name)
+    {
+        return s.item()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    // The item lies wholly inside the panel, the 14-point inset included.
+    static ::testing::AssertionResult insideFrame(ScreenshotScene& s, QQuickItem* item)
+    {
+        if (!item)
+            return ::testing::AssertionFailure() << "no such item";
+        const QRectF r = item->mapRectToItem(s.item(), QRectF(0, 0, item->width(), item->height()));
+        if (r.bottom() <= s.item()->height() - 14 + 0.5 && r.top() >= 0 && r.height() > 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "at " << r.top() << "-" << r.bottom() << " in " << s.item()->height();
+    }
+    static void click(ScreenshotScene& s, QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+};
+} // namespace
+
+TEST_F(PanelScreenshotTest, MainPageWithAndWithoutTheBannerInDarkAndLight)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        for (bool banner : {false, true}) {
+            SCOPED_TRACE(std::string(theme) + (banner ? " with banner" : ""));
+            ScopedTheme scoped(QString::fromLatin1(theme));
+            trusted = !banner;
+            calls.clear();
+            makeController("velvet");
+            settings->setVolume(0.6f);
+            controller->mainPage().refresh();
+            auto s = scene();
+            ASSERT_TRUE(s->ok()) << s->error();
+            const QImage image = s->save(QStringLiteral("panel-main-%1%2").arg(theme, banner ? "-banner" : ""));
+
+            // Settings and Quit stay inside the frame, banner or not.
+            EXPECT_TRUE(insideFrame(*s, find(*s, "settingsButton")));
+            EXPECT_TRUE(insideFrame(*s, find(*s, "quitButton")));
+            // The fill is opaque and of the theme.
+            EXPECT_EQ(qAlpha(image.pixel(5, image.height() - 5)), 255);
+            if (banner)
+                EXPECT_TRUE(Screenshot::colorNear(image, {30, 20}, Screenshot::accent(5), 12));
+            else
+                EXPECT_FALSE(Screenshot::colorNear(image, {30, 20}, Screenshot::accent(5), 12));
+        }
+    }
+}
+
+TEST_F(PanelScreenshotTest, KitsPageInDarkAndLightWithPlainTextNames)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        makeController("velvet");
+        controller->model().setPage(Page::kits);
+        auto s = scene();
+        ASSERT_TRUE(s->ok()) << s->error();
+        s->save(QStringLiteral("panel-kits-%1").arg(theme));
+        auto* list = find(*s, "kitList");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->property("count").toInt(), controller->kitsPage().rowCount());
+    }
+}
+
+TEST_F(PanelScreenshotTest, MixesPageScrollsWhenItOverflowsAndKeepsEditReachable)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        for (int n : {0, 3, 12}) {
+            SCOPED_TRACE(std::string(theme) + " " + std::to_string(n));
+            ScopedTheme scoped(QString::fromLatin1(theme));
+            // A fresh store per case.
+            defaults.remove("soundMixes");
+            defaults.remove("activeMixId");
+            settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+            makeController("velvet");
+            addMixes(n);
+            controller->model().setPage(Page::mixes);
+            auto s = scene();
+            ASSERT_TRUE(s->ok()) << s->error();
+            s->save(QStringLiteral("panel-mixes-%1-%2").arg(n).arg(theme));
+            EXPECT_EQ(s->item()->height(), std::min(40 * n + 168, 420));
+            EXPECT_TRUE(insideFrame(*s, find(*s, "editMixButton")));
+            auto* list = find(*s, "mixList");
+            ASSERT_TRUE(list);
+            const bool overflows = list->property("contentHeight").toReal() > list->height() + 0.5;
+            EXPECT_EQ(overflows, n >= 10);
+            EXPECT_EQ(list->property("interactive").toBool(), overflows);
+        }
+    }
+}
+
+TEST_F(PanelScreenshotTest, ClicksReachTheModels)
+{
+    trusted = false;
+    makeController("velvet");
+    controller->togglePanel();
+    auto s = scene();
+    ASSERT_TRUE(s->ok()) << s->error();
+
+    click(*s, find(*s, "designRow"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"dismiss", "page:create"}));
+    calls.clear();
+    click(*s, find(*s, "quitButton"));
+    EXPECT_EQ(calls, std::vector<std::string>{"quit"});
+
+    click(*s, find(*s, "soundSwitch"));
+    EXPECT_FALSE(settings->isEnabled());
+    click(*s, find(*s, "soundSwitch"));
+    EXPECT_TRUE(settings->isEnabled());
+
+    click(*s, find(*s, "kitRow"));
+    EXPECT_EQ(controller->model().page(), Page::kits);
+}

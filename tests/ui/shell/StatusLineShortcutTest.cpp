@@ -1,0 +1,32 @@
+#include "app/StreamGlobalShortcut.h"
+#include "core/model/SettingsStore.h"
+#include "platform/MainQueue.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/NotificationCenter.h"
+#include "ui/shell/MainPageModel.h"
+#include "ui/shell/MenuPanelModel.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(StatusLineShortcutTest, TheStatusLineNamesTheCombinationInForce)
+{
+    ManualMainQueue queue;
+    MemoryUserDefaults defaults;
+    NotificationCenter center;
+    SettingsStore settings(defaults, center, queue);
+    MenuPanelModel panel;
+    StreamGlobalShortcut shortcut;
+    MainPageModel page(
+        settings, nullptr, panel, [] { return true; }, [] {}, &shortcut);
+    EXPECT_EQ(page.statusText().toStdString(), "Sounds on · Ctrl+Super+K");
+
+    QSignalSpy changed(&page, &MainPageModel::statusChanged);
+    ASSERT_EQ(shortcut.setBinding({ShortcutBinding::Control | ShortcutBinding::Alt, 38}), std::nullopt);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(page.statusText().toStdString(), "Sounds on · Ctrl+Alt+J");
+
+    MainPageModel noShortcut(
+        settings, nullptr, panel, [] { return true; }, [] {});
+    EXPECT_EQ(noShortcut.statusText().toStdString(), "Sounds on · Ctrl+Super+K");
+}

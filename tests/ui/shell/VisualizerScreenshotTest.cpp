@@ -1,0 +1,123 @@
+#include "ShellFixture.h"
+#include "support/Screenshot.h"
+#include "ui/shell/OnboardingWindowController.h"
+#include "ui/shell/VisualizerModel.h"
+
+#include "app/DesktopServices.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The brightest pixel of a rectangle, by the luminance the contrast rule uses.
+int brightest(const QImage& image, const QRect& rect)
+{
+    int best = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            best = std::max(best, int(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()));
+        }
+    return best;
+}
+
+struct Placement
+{
+    const char* position;
+    Qt::Alignment align;
+};
+
+TEST(VisualizerScreenshotTest, EverySizeAndPositionInDarkAndLight)
+{
+    const QSize area(640, 300);
+    const std::vector<Placement> placements = {{"bottomLeft", Qt::AlignLeft | Qt::AlignBottom},
+                                               {"bottomCenter", Qt::AlignHCenter | Qt::AlignBottom},
+                                               {"bottomRight", Qt::AlignRight | Qt::AlignBottom},
+                                               {"topRight", Qt::AlignRight | Qt::AlignTop}};
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        for (const char* size : {"small", "medium", "large"}) {
+            for (const Placement& p : placements) {
+                SCOPED_TRACE(std::string(theme) + " " + size + " " + p.position);
+                ShellFixture f;
+                f.settings.setVisualizerSize(size);
+                f.settings.setVisualizerPosition(p.position);
+                VisualizerModel model(f.settings, f.queue, f.clock);
+                // A, then Shift+Command+K, then space: present before the view, so no entry animates.
+                for (auto [code, down] : std::vector<std::pair<std::int64_t, bool>>{
+                         {0, true}, {56, true}, {55, true}, {40, true}, {55, false}, {56, false}, {49, true}})
+                    model.handle(code, down);
+                ASSERT_EQ(model.rowCount(), 5);
+                auto scene = ScreenshotScene::fromType("Sonvyl.Shell", "VisualizerHUD", area,
+                                                       {{"model", QVariant::fromValue(&model)}});
+                ASSERT_TRUE(scene->ok()) << scene->error();
+                QImage image = scene->save(QStringLiteral("overlay-%1-%2-%3").arg(size, p.position, theme));
+
+                const float cap = VisualizerModel::capSizeFor(size);
+                const QRect row = scene->root()->property("rowRect").toRectF().toAlignedRect();
+                EXPECT_EQ(row.height(), int(cap));
+                if (p.align & Qt::AlignLeft) {
+                    EXPECT_EQ(row.left(), 24);
+                }
+                if (p.align & Qt::AlignRight) {
+                    EXPECT_EQ(area.width() - row.right() - 1, 24);
+                }
+                if (p.align & Qt::AlignHCenter) {
+                    EXPECT_LE(std::abs(row.center().x() - area.width() / 2), 1);
+                }
+                if (p.align & Qt::AlignTop) {
+                    EXPECT_EQ(row.top(), 24);
+                } else {
+                    EXPECT_EQ(area.height() - row.bottom() - 1, 24);
+                }
+
+                // The plain "A" keycap: a dark key top whose label stays light under every theme.
+                QRect first(row.left(), row.top(), int(cap), int(cap));
+                QPoint top = first.topLeft() + QPoint(int(0.08f * cap) + 4, int(0.05f * cap) + 4);
+                EXPECT_LT(brightest(image, QRect(top, QSize(2, 2))), 80);
+                EXPECT_GT(brightest(image, first.adjusted(int(cap / 4), int(cap / 4), -int(cap / 4), -int(cap / 4))),
+                          200);
+            }
+        }
+    }
+}
+
+TEST(VisualizerScreenshotTest, OnboardingStepsInDarkAndLight)
+{
+    struct Step
+    {
+        const char* name;
+        bool trusted;
+        bool appImage;
+    };
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        for (const Step& s :
+             {Step{"move", false, true}, Step{"permission", false, false}, Step{"allset", true, false}}) {
+            SCOPED_TRACE(std::string(theme) + " " + s.name);
+            ShellFixture f;
+            RecordingDesktopServices desktop;
+            OnboardingWindowController controller{OnboardingModel::Environment{
+                [&s] { return s.trusted; },
+                AppLocation{"/tmp/.mount_Sonvyl/usr/bin/sonvyl", s.appImage ? "/home/u/Downloads/Sonvyl.AppImage" : "",
+                            "/home/u"},
+                &desktop,
+                &f.queue,
+                [] {},
+                {}}};
+            ASSERT_TRUE(controller.window());
+            controller.show();
+            // Past the header's appearing spring.
+            QTest::qWait(600);
+            auto scene = ScreenshotScene::ofWindow(*controller.window());
+            QImage image = scene->save(QStringLiteral("onboarding-%1-%2").arg(s.name, theme));
+            EXPECT_TRUE(Screenshot::colorNear(image, {4, 4}, Screenshot::background(), 2));
+            controller.close();
+        }
+    }
+}
+
+} // namespace

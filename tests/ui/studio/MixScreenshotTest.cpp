@@ -1,0 +1,245 @@
+#include "MixFixture.h"
+
+#include "support/Screenshot.h"
+#include "ui/settings/SettingsRootModel.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The mix page, its keyboard map with a few changed groups, the naming dialog and the group
+// editor, each in the dark and the light theme.
+class MixScreenshotTest : public MixFixture
+{
+protected:
+    void SetUp() override
+    {
+        MixFixture::SetUp();
+        addKit("novelkeys-cream", "NovelKeys Cream");
+        addKit("velvet", "Velvet");
+        addKit("ibm-buckling-spring", "Model M");
+        addKit(
+            "gun-pistol", "Pistol",
+            R"("default":{"down":["s.wav"],"up":[]},"enter":{"down":["r.wav"],"up":[]},"space":{"down":["h.wav"],"up":[]})");
+        addKit("gun-shotgun", "Shotgun");
+        addKit("gun-suppressed", "Suppressed");
+        addKit("my-switch", "My Switch <b>&</b> 🎹", kDefaultSound, "", "", true);
+        start("novelkeys-cream");
+    }
+
+    void changeAFewGroups()
+    {
+        settings->createMix("Desk & <i>Couch</i> 🎧");
+        settings->setVoice(MixVoice{"gun-pistol", "enter"}, "enter", "desk-i-couch-i");
+        settings->setVoice(MixVoice{"ibm-buckling-spring", std::nullopt}, "space", "desk-i-couch-i");
+        settings->setVoice(MixVoice{"my-switch", std::nullopt}, "functionRow", "desk-i-couch-i");
+    }
+
+    std::unique_ptr<ScreenshotScene> page(QSize size = {520, 600})
+    {
+        return ScreenshotScene::fromType("Sonvyl.Studio", "MixView", size,
+                                         {{"model", QVariant::fromValue<QObject*>(model.get())}});
+    }
+
+    // Delegates hang in the item tree, not under their view as QObjects.
+    static QQuickItem* findItem(QQuickItem* from, const QString& name)
+    {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem* child : from->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QPoint capPoint(const ScreenshotScene& scene, int row, int cap)
+    {
+        QQuickItem* item = findItem(scene.window().contentItem(), QStringLiteral("cap-%1-%2").arg(row).arg(cap));
+        if (!item)
+            return {-1, -1};
+        // Left of the centre, clear of the label.
+        return item->mapToScene(QPointF(3, item->height() / 2)).toPoint();
+    }
+
+    // A cap's body over the keyboard card over the background.
+    static QColor capColour(double opacity)
+    {
+        const QColor card = Screenshot::blend(Screenshot::text(), 0.05, Screenshot::background());
+        return Screenshot::blend(Screenshot::text(), opacity, card);
+    }
+};
+
+TEST_F(MixScreenshotTest, ThePageWithoutAMix)
+{
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = page({520, 260});
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        const QImage image = scene->save(QStringLiteral("studio-mix-empty-%1").arg(QLatin1String(theme)));
+        EXPECT_TRUE(Screenshot::colorNear(image, {2, 250}, Screenshot::background(), 8));
+    }
+}
+
+TEST_F(MixScreenshotTest, TheKeyboardMapLightsTheChangedGroups)
+{
+    changeAFewGroups();
+    model->hoverEnter(int(KeyGroup::arrows));
+    for (const char* theme : {"mono", "chalk"}) {
+        SCOPED_TRACE(theme);
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = page();
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        const QImage image = scene->save(QStringLiteral("studio-mix-page-%1").arg(QLatin1String(theme)));
+        struct Probe
+        {
+            int row, cap;
+            double opacity;
+        };
+        const Probe probes[] = {
+            {3, 12, 0.26}, // Return, lit
+            {5, 3, 0.26},  // the space bar, lit
+            {0, 5, 0.26},  // F5, lit with its row
+            {2, 4, 0.04},  // a letter, on the main kit
+            {5, 7, 0.18},  // the arrows, pointed at
+        };
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(std::to_string(p.row) + "," + std::to_string(p.cap));
+            EXPECT_TRUE(Screenshot::colorNear(image, capPoint(*scene, p.row, p.cap), capColour(p.opacity), 10));
+        }
+    }
+}
+
+TEST_F(MixScreenshotTest, TheNamingDialog)
+{
+    changeAFewGroups();
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = page();
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        model->promptMixName(true);
+        scene->grab();
+        QQuickItem* field = findItem(scene->window().contentItem(), QStringLiteral("mixNameField"));
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(field->hasActiveFocus());
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("Desk & <i>Couch</i> 🎧"));
+        scene->save(QStringLiteral("studio-mix-naming-%1").arg(QLatin1String(theme)));
+        model->cancelMixName();
+    }
+}
+
+TEST_F(MixScreenshotTest, TheGroupEditor)
+{
+    changeAFewGroups();
+    model->selectGroup(int(KeyGroup::enter));
+    for (const char* theme : {"mono", "chalk"}) {
+        SCOPED_TRACE(theme);
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = ScreenshotScene::fromType("Sonvyl.Studio", "MixGroupEditor", {300, 280},
+                                               {{"model", QVariant::fromValue<QObject*>(model.get())}});
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        const QImage image = scene->save(QStringLiteral("studio-mix-editor-%1").arg(QLatin1String(theme)));
+        // The browsed family's tab is filled with the page's accent.
+        auto chip = std::find_if(model->tabs()->rows().begin(), model->tabs()->rows().end(),
+                                 [](const Chip& c) { return c.selected; });
+        ASSERT_NE(chip, model->tabs()->rows().end());
+        EXPECT_EQ(chip->text, QStringLiteral("Fun"));
+    }
+    // The whole page with the popover open on Return.
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page({520, 600});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->save(QStringLiteral("studio-mix-popover-mono"));
+}
+
+TEST_F(MixScreenshotTest, ReturnConfirmsTheNamingDialogAndEscapeCancelsIt)
+{
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    struct Case
+    {
+        Qt::Key key;
+        std::size_t mixes;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, 0}, Case{Qt::Key_Return, 1}}) {
+        SCOPED_TRACE(int(c.key));
+        model->promptMixName(false);
+        scene->grab();
+        QQuickItem* field = findItem(scene->window().contentItem(), QStringLiteral("mixNameField"));
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(field->hasActiveFocus());
+        for (char letter : std::string("Office"))
+            QTest::keyClick(&scene->window(), letter);
+        QTest::keyClick(&scene->window(), c.key);
+        scene->grab();
+        EXPECT_FALSE(model->naming());
+        EXPECT_EQ(settings->mixes().size(), c.mixes);
+    }
+    EXPECT_EQ(settings->mixes().front().name, "Office");
+}
+
+TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
+{
+    changeAFewGroups();
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    player.clear();
+    // The right-hand command key opens the modifiers, whose popover hangs from caps lock.
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, capPoint(*scene, 5, 4));
+    scene->grab();
+    EXPECT_EQ(model->editing(), int(KeyGroup::modifier));
+    EXPECT_EQ(player.plays().size(), 1u);
+    auto popoverShown = [&] {
+        QQuickItem* editor = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("MixGroupEditor") && item->isVisible())
+                editor = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene->window().contentItem());
+        return editor;
+    };
+    QQuickItem* editor = popoverShown();
+    ASSERT_TRUE(editor);
+    QQuickItem* capsLock = findItem(scene->window().contentItem(), QStringLiteral("cap-3-0"));
+    EXPECT_GT(editor->mapToScene({0, 0}).y(), capsLock->mapToScene({0, 0}).y());
+
+    // A press on a cap the popover does not cover closes it; the click opens the F5 cap's group.
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, capPoint(*scene, 0, 5));
+    scene->grab();
+    EXPECT_EQ(model->editing(), int(KeyGroup::functionRow));
+    ASSERT_TRUE(popoverShown());
+
+    // Escape dismisses it.
+    QTest::keyClick(&scene->window(), Qt::Key_Escape);
+    scene->grab();
+    EXPECT_EQ(model->editing(), -1);
+}
+
+// The page as the settings window shows it, in the window's own column and accent.
+TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
+{
+    changeAFewGroups();
+    SettingsServices services;
+    services.mainQueue = &mainQueue;
+    services.clock = &clock;
+    services.defaults = &defaults;
+    services.random = &random;
+    SettingsRootModel root(*context, services);
+    root.pick(QStringLiteral("mix"));
+    for (const char* theme : {"mono", "chalk"}) {
+        ScopedTheme scoped(QString::fromLatin1(theme));
+        auto scene = ScreenshotScene::fromType("Sonvyl.Settings", "SettingsRoot", {820, 680},
+                                               {{"model", QVariant::fromValue<QObject*>(&root)}});
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        scene->grab();
+        const QImage image = scene->save(QStringLiteral("studio-mix-window-%1").arg(QLatin1String(theme)));
+        // The lit Return cap, wherever the window's column puts it.
+        EXPECT_TRUE(Screenshot::colorNear(image, capPoint(*scene, 3, 12), capColour(0.26), 10));
+    }
+}
