@@ -20,6 +20,7 @@ struct ThemePalette
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString background MEMBER background)
     Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString onAccent MEMBER onAccent)
     Q_PROPERTY(QString textOnAccent MEMBER onAccent)
     Q_PROPERTY(QStringList accents MEMBER accents)
     Q_PROPERTY(QString signature READ signature)

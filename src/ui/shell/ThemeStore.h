@@ -26,7 +26,7 @@ class ThemeStore final : public QObject
     Q_PROPERTY(QString signature READ signature NOTIFY paletteChanged)
     Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
     Q_PROPERTY(QColor text READ text NOTIFY paletteChanged)
-    // QML takes a name beginning with "on" for a signal handler.
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY paletteChanged)
     Q_PROPERTY(QColor textOnAccent READ onAccent NOTIFY paletteChanged)
     // Never empty: a palette without accents gives the fallback accent.
     Q_PROPERTY(QVariantList accentColors READ accentColors NOTIFY paletteChanged)

@@ -1,4 +1,5 @@
 #include "ui/shell/UiEngine.h"
+#include "ui/shell/ThemeStore.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,4 +26,22 @@ TEST(UiEngineTest, ControlsUseTheBasicStyle)
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(QQuickStyle::name().toStdString(), "Basic");
+}
+
+TEST(UiEngineTest, ThemeExposesThePalettesColours)
+{
+    QQmlComponent component(&UiEngine::shared());
+    component.setData("import QtQuick\nimport Sonvyl.Shell\nQtObject {\n"
+                      "  property color onAccentColour: Theme.onAccent\n"
+                      "  property color textOnAccent: Theme.textOnAccent\n"
+                      "  property color background: Theme.background\n"
+                      "  property color third: Theme.accentColor(2)\n}",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    ThemeStore& store = UiEngine::themeStore();
+    EXPECT_EQ(object->property("onAccentColour").value<QColor>(), store.onAccent());
+    EXPECT_EQ(object->property("textOnAccent").value<QColor>(), store.onAccent());
+    EXPECT_EQ(object->property("background").value<QColor>(), store.background());
+    EXPECT_EQ(object->property("third").value<QColor>(), store.accentColor(2));
 }
