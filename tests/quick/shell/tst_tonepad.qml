@@ -32,10 +32,14 @@ Item {
             compare(TestSettings.toneBrightness, 0)
         }
 
-        function test_wheelMovesTheBrightness() {
+        // The wheel scrolls the page the pad sits in; it never moves the voicing.
+        function test_wheelLeavesTheVoicingAlone() {
             mouseClick(pad, 160, 95)
+            var brightness = TestSettings.toneBrightness
+            var pitch = TestSettings.tonePitch
             mouseWheel(pad, 160, 95, 0, 120)
-            fuzzyCompare(TestSettings.toneBrightness, 0.55, 1e-6)
+            compare(TestSettings.toneBrightness, brightness)
+            compare(TestSettings.tonePitch, pitch)
         }
 
         function test_doubleClickSetsBothToOne() {
