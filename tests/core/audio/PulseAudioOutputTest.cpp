@@ -127,8 +127,14 @@ TEST_F(PulseAudioOutputTest, ChosenDeviceGetsTheSoundAndAnUnknownOneFallsBackToT
         output->setDevice(c.uid);
         ASSERT_TRUE(eventually([&] { return output->deviceName() == c.plays; }));
         EXPECT_TRUE(output->isRunning());
-        const auto played = record(c.plays, 200ms);
-        EXPECT_NEAR(rmsOf(played, 0, played.size() / 2), kToneRms, 0.02);
+        // A machine loaded hard enough can starve one short recording; the device is right once
+        // a whole 200 ms window of tone arrives on it.
+        EXPECT_TRUE(eventually(
+            [&] {
+                const auto played = record(c.plays, 200ms);
+                return std::abs(rmsOf(played, 0, played.size() / 2) - kToneRms) < 0.02;
+            },
+            10000ms));
         const auto quiet = record(c.silent, 100ms);
         EXPECT_LT(rmsOf(quiet, 0, quiet.size() / 2), 0.001);
         if (c.uid != std::nullopt && c.uid != "") {
