@@ -181,7 +181,8 @@ Item {
                     dial.springing = true
                     logic.reset()
                 }
-                onWheel: (wheel) => logic.wheel(wheel.angleDelta.y, wheel.modifiers & Qt.ShiftModifier)
+                // The wheel scrolls the page the knob sits in; it must not turn the knob on its way.
+                onWheel: (wheel) => wheel.accepted = false
                 ToolTip.visible: containsMouse && !pressed
                 ToolTip.delay: 800
                 ToolTip.text: "Drag up or down to adjust · ⇧ for fine steps · double-click to reset"

@@ -43,3 +43,30 @@ Flickable {
     EXPECT_FLOAT_EQ(settings.tonePitch(), pitch);
     EXPECT_GT(scene->item()->property("contentY").toDouble(), 0.0);
 }
+
+TEST(TonePadWheelTest, TheWheelOverAKnobScrollsThePageAndKeepsItsValue)
+{
+    auto scene = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Shell
+Flickable {
+    objectName: "page"
+    contentHeight: 1200
+    boundsBehavior: Flickable.StopAtBounds
+    Knob { objectName: "knob"; x: 100; y: 40; title: "Depth"; value: 0.5 }
+}
+)",
+                                             {320, 300});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    auto* knob = scene->item()->findChild<QQuickItem*>(QStringLiteral("knob"));
+    ASSERT_NE(knob, nullptr);
+    const QPointF over = knob->mapToScene(QPointF(knob->width() / 2, 30));
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(over, scene->window().mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&scene->window(), &wheel);
+    }
+    QTest::qWait(400);
+    EXPECT_DOUBLE_EQ(knob->property("value").toDouble(), 0.5);
+    EXPECT_GT(scene->item()->property("contentY").toDouble(), 0.0);
+}
