@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 
 // A rotary dial for a value in `range` ([lower, upper]): drag up or down anywhere on the dial
-// (Shift for fine steps), turn the wheel, double-click to return to `defaultValue`. Bind
+// (Shift for fine steps), double-click to return to `defaultValue`. Bind
 // `value` and write it back on `moved`.
 Item {
     id: root

@@ -59,11 +59,13 @@ Item {
             compare(moved.count, 0)
         }
 
-        function test_wheelStepsADetent() {
+        // The wheel scrolls the page the knob sits in; it never turns the knob.
+        function test_wheelLeavesTheValueAlone() {
+            var before = knob.value
             mouseWheel(knob, 39, 39, 0, 120)
-            fuzzyCompare(knob.value, 0.55, 1e-5)
+            compare(knob.value, before)
             mouseWheel(knob, 39, 39, 0, -240, Qt.NoButton, Qt.ShiftModifier)
-            fuzzyCompare(knob.value, 0.525, 1e-5)
+            compare(knob.value, before)
         }
 
         function test_doubleClickReturnsToTheDefault() {
