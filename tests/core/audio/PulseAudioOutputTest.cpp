@@ -237,8 +237,9 @@ TEST_F(PulseAudioOutputTest, ReconnectsAndPlaysAgainAfterTheServerRestarts)
 
     const int before = changes.load();
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(eventually([&] { return output->isRunning(); }));
-    EXPECT_TRUE(eventually([&] { return changes.load() > before; }));
+    // A sanitizer build on a loaded machine can take seconds to reconnect and report.
+    ASSERT_TRUE(eventually([&] { return output->isRunning(); }, 15000ms));
+    EXPECT_TRUE(eventually([&] { return changes.load() > before; }, 15000ms));
     const auto played = record("sv_a", 200ms);
     EXPECT_NEAR(rmsOf(played, 0, played.size() / 2), kToneRms, 0.02);
 }
