@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 
@@ -17,7 +18,13 @@ void QtMainQueue::async(std::function<void()> block)
 void QtMainQueue::asyncAfter(double seconds, std::function<void()> block)
 {
     int ms = int(std::lround(std::max(0.0, seconds) * 1000.0));
-    // The timer must be created on the main thread, so hop there first.
+    // The timer must be created on the main thread: there it is made at once (a hop would wake
+    // the loop once more for every key the statistics count), elsewhere it hops there first.
+    auto* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(block));
+        return;
+    }
     async([ms, block = std::move(block)]() mutable {
         QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), std::move(block));
     });

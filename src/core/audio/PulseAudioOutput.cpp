@@ -17,9 +17,10 @@ constexpr size_t kFrameBytes = sizeof(float) * AudioOutput::kChannels;
 
 constexpr pa_usec_t kBufferUsec = 200 * PA_USEC_PER_MSEC; // silence held by the server while idle
 constexpr pa_usec_t kSinkUsec = 5 * PA_USEC_PER_MSEC;     // what the sink is asked to buffer
-// Each tick wakes this thread and the server: while a sound plays the queue is topped up every
-// 4 ms, which keeps a key that lands mid-sound within about 10 ms of the ear.
-constexpr pa_usec_t kTickUsec = 4 * PA_USEC_PER_MSEC;
+// Each tick wakes this thread and the server, and the wake-ups are most of what typing costs: while
+// a sound plays the queue is topped up every 8 ms. A key that lands mid-sound starts at the end
+// of what is queued, 6 to 14 ms from the ear; a key after a pause is rewritten in at once.
+constexpr pa_usec_t kTickUsec = 8 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the read position while active
 // A wake's rewrite lands this far after the server's read position, as the server sees it when
 // the write arrives: a write delayed by a busy machine lands later, never in the past.
@@ -28,7 +29,7 @@ constexpr pa_usec_t kSeekMarginUsec = 1000;
 // audible has been read by the server, so the next wake only rewrites silence.
 constexpr pa_usec_t kIdleMarginUsec = 5 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
-constexpr int kTicksPerTimingReport = 50;  // 200 ms
+constexpr int kTicksPerTimingReport = 25;  // 200 ms
 constexpr uint32_t kMaxRenderFrames = 512; // per call of the render callback
 constexpr float kSilence = 1e-5f;
 
