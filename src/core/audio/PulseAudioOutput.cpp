@@ -179,8 +179,14 @@ void PulseAudioOutput::onPulseEvent(PulseContext::Event event)
     case PulseContext::Event::Ready:
         if (m_wanted && !m_active && !m_pending)
             openPending(!m_uid.has_value());
+        // A server that came back is a new configuration, whichever stream the reconnect opens.
+        if (m_connectionLost) {
+            m_connectionLost = false;
+            postConfigurationChange();
+        }
         break;
     case PulseContext::Event::Lost:
+        m_connectionLost = true;
         dropAll();
         postConfigurationChange();
         break;

@@ -87,6 +87,7 @@ private:
     void* m_callbackContext = nullptr;
     bool m_wanted = false;
     bool m_quietPromotion = false;
+    bool m_connectionLost = false;
     std::optional<std::string> m_uid;
     pa_stream* m_active = nullptr;
     pa_stream* m_pending = nullptr;
