@@ -8,15 +8,15 @@ Knob {
     id: root
 
     required property QtObject target
-    required property var spec
+    required property var knob
 
-    title: root.spec.title
-    range: [root.spec.lower, root.spec.upper]
-    defaultValue: root.spec.defaultValue
-    caption: [root.spec.lowCaption, root.spec.highCaption]
-    value: root.target[root.spec.key]
+    title: root.knob.title
+    range: [root.knob.lower, root.knob.upper]
+    defaultValue: root.knob.defaultValue
+    caption: [root.knob.lowCaption, root.knob.highCaption]
+    value: root.target[root.knob.key]
     onMoved: {
-        root.target[root.spec.key] = root.value
-        root.value = Qt.binding(() => root.target[root.spec.key])
+        root.target[root.knob.key] = root.value
+        root.value = Qt.binding(() => root.target[root.knob.key])
     }
 }

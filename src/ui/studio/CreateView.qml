@@ -55,7 +55,7 @@ ColumnLayout {
                 Layout.preferredWidth: 10
                 Layout.alignment: Qt.AlignHCenter
                 target: root.model
-                spec: modelData
+                knob: modelData
                 accent: root.accent
             }
         }

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-const std::array<KnobSpec, 4> CreateViewModel::kKnobs = {{
+const std::array<StudioKnob, 4> CreateViewModel::kKnobs = {{
     {"bodyHz", "Depth", 90.0f, 220.0f, 150.0f, "thocky", "poppy"},
     {"click", "Click", 0.2f, 1.0f, 0.9f, "soft", "sharp"},
     {"decayMs", "Sustain", 25.0f, 100.0f, 45.0f, "tight", "ringy"},
@@ -50,8 +50,8 @@ CreateViewModel::CreateViewModel(StudioContext& context, const SettingsServices&
 QVariantList CreateViewModel::knobs() const
 {
     QVariantList list;
-    for (const KnobSpec& spec : kKnobs)
-        list.append(spec.toVariant());
+    for (const StudioKnob& knob : kKnobs)
+        list.append(knob.toVariant());
     return list;
 }
 

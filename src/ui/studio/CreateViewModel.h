@@ -2,7 +2,7 @@
 
 #include "core/audio/SynthParams.h"
 #include "ui/settings/SettingsServices.h"
-#include "ui/studio/KnobSpec.h"
+#include "ui/studio/StudioKnob.h"
 
 #include <QObject>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     using KitWriter = std::function<QString(const QString& name, const SynthParams& params, QString* error)>;
 
     // Depth, Click, Sustain, Tone: the grid's order.
-    static const std::array<KnobSpec, 4> kKnobs;
+    static const std::array<StudioKnob, 4> kKnobs;
     static constexpr SynthParams kInitialParams{150.0f, 0.9f, 45.0f, 5200.0f, false};
 
     // Writes into the kit store's own user kit folder and previews through the context's player.

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-const std::array<KnobSpec, 4> TuneViewModel::kKnobs = {{
+const std::array<StudioKnob, 4> TuneViewModel::kKnobs = {{
     {"pitch", "Pitch", 0.8f, 1.25f, 1.0f, "deeper", "higher"},
     {"gain", "Loudness", 0.0f, 1.5f, 1.0f, "quiet", "loud"},
     {"variation", "Variation", 0.0f, 0.08f, 0.04f, "uniform", "organic"},
@@ -25,8 +25,8 @@ QString TuneViewModel::title() const
 QVariantList TuneViewModel::knobs() const
 {
     QVariantList list;
-    for (const KnobSpec& spec : kKnobs)
-        list.append(spec.toVariant());
+    for (const StudioKnob& knob : kKnobs)
+        list.append(knob.toVariant());
     return list;
 }
 

@@ -3,7 +3,7 @@
 #include "core/model/PackTuning.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/KeycapTestStripModel.h"
-#include "ui/studio/KnobSpec.h"
+#include "ui/studio/StudioKnob.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +30,7 @@ class TuneViewModel final : public QObject
 
 public:
     // Pitch, Loudness, Variation, Stereo: the grid's order.
-    static const std::array<KnobSpec, 4> kKnobs;
+    static const std::array<StudioKnob, 4> kKnobs;
 
     TuneViewModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
 

@@ -88,7 +88,7 @@ TEST_F(CreateViewModelTest, KnobsStartAtTheirDefaultsAndStayInRange)
 {
     start();
     auto model = makeModel();
-    for (const KnobSpec& knob : CreateViewModel::kKnobs)
+    for (const StudioKnob& knob : CreateViewModel::kKnobs)
         EXPECT_EQ(model->property(knob.key).toFloat(), knob.defaultValue) << knob.key;
     model->setBodyHz(10.0f);
     model->setToneHz(20000.0f);

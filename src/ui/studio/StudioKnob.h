@@ -5,7 +5,7 @@
 
 // One knob of a Studio view: its label, the closed range it spans, the value a double-click
 // restores and the names of its two ends. `key` names the model property it drives.
-struct KnobSpec
+struct StudioKnob
 {
     const char* key;
     const char* title;
