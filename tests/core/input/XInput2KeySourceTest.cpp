@@ -62,7 +62,8 @@ TEST(XInput2KeySource, RawEventsToKeysAndButtons)
 
 namespace {
 
-// A private X server for the test, started with -displayfd and stopped by its PID.
+// A private X server for the test, started with -displayfd and stopped by its PID. -noreset:
+// the server otherwise resets when its last client leaves and may refuse the next one meanwhile.
 class XvfbTest : public ::testing::Test
 {
 protected:
@@ -80,7 +81,7 @@ protected:
             const int devnull = ::open("/dev/null", O_WRONLY);
             ::dup2(devnull, STDERR_FILENO);
             ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                    static_cast<char*>(nullptr));
+                    "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);

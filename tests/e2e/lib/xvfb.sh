@@ -8,8 +8,9 @@ xvfb_start() {
     local fifo
     fifo=$(mktemp -u "${TMPDIR:-/tmp}/sonvyl-xvfb.XXXXXX") || return 1
     mkfifo "$fifo" || return 1
-    # -displayfd picks a free display and writes its number once the server accepts clients.
-    Xvfb -displayfd 7 -screen 0 1280x800x24 -nolisten tcp "$@" 7>"$fifo" 2>/dev/null &
+    # -displayfd picks a free display and writes its number once the server accepts clients;
+    # -noreset keeps it from resetting (and refusing clients meanwhile) whenever the last one leaves.
+    Xvfb -displayfd 7 -screen 0 1280x800x24 -nolisten tcp -noreset "$@" 7>"$fifo" 2>/dev/null &
     XVFB_PID=$!
     local number=""
     if ! read -r -t 10 number <"$fifo"; then number=""; fi
