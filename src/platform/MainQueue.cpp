@@ -7,6 +7,11 @@
 #include <QTimer>
 #include <cmath>
 
+double MainQueue::now() const
+{
+    return SystemClock::shared().now();
+}
+
 void QtMainQueue::async(std::function<void()> block)
 {
     auto* app = QCoreApplication::instance();

@@ -15,6 +15,8 @@ public:
     virtual ~MainQueue() = default;
     virtual void async(std::function<void()> block) = 0;
     virtual void asyncAfter(double seconds, std::function<void()> block) = 0;
+    // Seconds on the clock the queue's timers run by.
+    virtual double now() const;
 };
 
 // The real one: queued calls and single-shot timers on the QCoreApplication's thread.
@@ -40,10 +42,9 @@ public:
     // Moves the fake clock forward, running every timer in due order on the way.
     void advance(double seconds);
     size_t pendingTimers() const;
+    double now() const override;
 
 private:
-    double now() const;
-
     FakeClock* m_clock;
     mutable std::mutex m_mutex;
     std::vector<std::function<void()>> m_ready;

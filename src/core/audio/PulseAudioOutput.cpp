@@ -25,8 +25,8 @@ constexpr pa_usec_t kMinAheadUsec = 6 * PA_USEC_PER_MSEC; // queued beyond the r
 // A wake's rewrite lands this far after the server's read position, as the server sees it when
 // the write arrives: a write delayed by a busy machine lands later, never in the past.
 constexpr pa_usec_t kSeekMarginUsec = 1000;
-// Silence written beyond the queue ahead before the stream falls idle again: by then everything
-// audible has been read by the server, so the next wake only rewrites silence.
+// The stream falls idle once a whole tick rendered silence, when the end of the sound may still be
+// queued: a wake before this long after that end has been read writes after it, not over it.
 constexpr pa_usec_t kIdleMarginUsec = 5 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetryUsec = 250 * PA_USEC_PER_MSEC;
 constexpr int kTicksPerTimingReport = 25;  // 200 ms
@@ -296,6 +296,7 @@ void PulseAudioOutput::promotePending()
     // What the old stream still held is gone: carry on from the read position of the new one.
     m_mode = Mode::Idle;
     m_silentFrames = 0;
+    m_audibleUntil = 0;
     requestTiming();
     beginActive();
     if (!m_quietPromotion)
@@ -431,9 +432,11 @@ void PulseAudioOutput::beginActive()
             std::this_thread::sleep_for(std::chrono::microseconds(delay));
         // Placed by the server relative to its own read position when the write arrives, not
         // to our estimate of it: however late this thread runs, the sound's start is never
-        // written into the past. What is overwritten is silence (the stream only idles once its
-        // sound has been read).
-        render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), int64_t(usecToBytes(kSeekMarginUsec)), false,
+        // written into the past. What is overwritten is silence: the new sound goes after the
+        // end of the last one if that is still queued (late, the server has read more of it).
+        const pa_usec_t now = pa_rtclock_now();
+        const pa_usec_t tail = m_audibleUntil > now ? m_audibleUntil - now : 0;
+        render(m_active, usecToBytes(kMinAheadUsec + kTickUsec), int64_t(usecToBytes(kSeekMarginUsec + tail)), false,
                PA_SEEK_RELATIVE_ON_READ);
         requestTiming();
     }
@@ -465,10 +468,13 @@ void PulseAudioOutput::tick()
         render(m_active, usecToBytes(target - *ahead));
     else if (!ahead)
         render(m_active, usecToBytes(kTickUsec)); // what one tick plays, until the report comes
-    const uint64_t idleAfter = usecToBytes(std::max(ahead.value_or(target), target) + kIdleMarginUsec) / kFrameBytes;
-    if (ahead && m_silentFrames >= idleAfter) {
+    if (ahead && m_silentFrames >= usecToBytes(kTickUsec) / kFrameBytes) {
         // Back to idle: fill the server's buffer with silence (nothing is playing: no need to
-        // render it) and sleep until it asks again or the next wake.
+        // render it) and sleep until it asks again or the next wake, which must not write over
+        // the end of the sound if that is still queued.
+        const pa_usec_t queued = std::max(*ahead, target);
+        const pa_usec_t silent = pa_bytes_to_usec(m_silentFrames * kFrameBytes, &kSpec);
+        m_audibleUntil = pa_rtclock_now() + (queued > silent ? queued - silent : 0) + kIdleMarginUsec;
         m_mode = Mode::Idle;
         cancelTick();
         render(m_active, pa_stream_writable_size(m_active), 0, true);

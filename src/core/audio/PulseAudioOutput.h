@@ -17,9 +17,9 @@
 //
 // Idle cost and first-key latency pull apart, so the stream runs in two modes. Idle: the
 // server holds up to 200 ms of rendered silence and asks for more about ten times a second.
-// Active (from wake() until everything queued is silence again, a few ms after the sound
-// ends): the not-yet-played silence is rewritten from just after the server's read position,
-// and an 8 ms tick keeps only a few ms queued ahead. The sink itself is asked for a 5 ms
+// Active (from wake() until a tick renders only silence, just after the sound ends): the
+// not-yet-played silence is rewritten from just after the server's read position, and an 8 ms
+// tick keeps only a few ms queued ahead. The sink itself is asked for a 5 ms
 // latency (tlength - 2 * minreq, as the server computes it).
 //
 // The render callback runs on the output's sound server loop thread ("sonvyl-pulse").
@@ -95,6 +95,7 @@ private:
     bool m_pendingFollowsDefault = true;
     Mode m_mode = Mode::Idle;
     uint64_t m_silentFrames = 0;
+    pa_usec_t m_audibleUntil = 0; // when the last sound's end has surely been read (pa_rtclock_now)
     int m_ticksSinceTiming = 0;
     pa_time_event* m_tick = nullptr;
     pa_time_event* m_retry = nullptr;

@@ -92,6 +92,9 @@ void PulseContext::connect()
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, m_applicationName.c_str());
     pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "app.morvane.sonvyl");
+    // Our writes are a few kilobytes each. Through shared memory every block written comes back
+    // as a release message that wakes the loop once more; sent inline over the socket it does not.
+    pa_proplist_sets(props, PA_PROP_CONTEXT_FORCE_DISABLE_SHM, "true");
     m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), m_applicationName.c_str(), props);
     pa_proplist_free(props);
     if (!m_context) {

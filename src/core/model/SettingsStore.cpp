@@ -385,11 +385,26 @@ void SettingsStore::flushStats()
 
 void SettingsStore::scheduleStatsFlush()
 {
-    const quint64 generation = ++m_flushGeneration;
+    m_statsFlushDue = m_mainQueue.now() + kStatsFlushDelay;
+    if (!m_statsFlushArmed)
+        armStatsFlush(kStatsFlushDelay);
+}
+
+void SettingsStore::armStatsFlush(double seconds)
+{
+    m_statsFlushArmed = true;
     QPointer<SettingsStore> self(this);
-    m_mainQueue.asyncAfter(kStatsFlushDelay, [self, generation] {
-        if (self && self->m_flushGeneration == generation)
-            self->flushStats();
+    m_mainQueue.asyncAfter(seconds, [self] {
+        if (!self)
+            return;
+        // Timers run to the millisecond.
+        const double left = self->m_statsFlushDue - self->m_mainQueue.now();
+        if (left > 0.0005) {
+            self->armStatsFlush(left);
+            return;
+        }
+        self->m_statsFlushArmed = false;
+        self->flushStats();
     });
 }
 

@@ -215,6 +215,7 @@ public:
 
     void flushStats();
     void scheduleStatsFlush();
+    void armStatsFlush(double seconds);
     void incrementProductiveKeys();
     void incrementCorrections();
     void recordWPM(double value);
@@ -329,5 +330,8 @@ private:
     Snapshot<TuningMap> m_tunings;
 
     // A deferred flush runs only if no later one replaced it.
-    quint64 m_flushGeneration = 0;
+    // One pending timer however fast keys are counted: it re-arms itself until the last
+    // change is 10 s old.
+    double m_statsFlushDue = 0;
+    bool m_statsFlushArmed = false;
 };

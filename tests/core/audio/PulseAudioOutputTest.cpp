@@ -186,6 +186,41 @@ TEST_F(PulseAudioOutputTest, SoundWokenAfterAnIdlePausePlaysWholeHoweverLateTheW
     output->setLateWakeForTesting(0us);
 }
 
+TEST_F(PulseAudioOutputTest, ASoundWokenJustAsTheLastOneFallsIdleLeavesThatOnesEndWhole)
+{
+    tone.continuous = false;
+    ASSERT_TRUE(output->start(&Tone::render, &tone));
+    MonitorRecorder recorder(server.server(), "sv_a.monitor");
+    ASSERT_TRUE(eventually([&] { return recorder.isRecording(); }));
+    const auto waitFor = [&](bool idle) {
+        const auto giveUp = std::chrono::steady_clock::now() + 3s;
+        while (output->isIdle() != idle && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(100us);
+        return output->isIdle() == idle;
+    };
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(waitFor(true)) << round;
+        recorder.clear();
+        const uint32_t underflowsBefore = output->underflows();
+        tone.burst = 2400; // 50 ms
+        output->wake();
+        ASSERT_TRUE(waitFor(false)) << round;
+        // The stream falls idle with the end of the sound still queued; the next one comes now.
+        ASSERT_TRUE(waitFor(true)) << round;
+        tone.burst = 2400;
+        output->wake();
+        ASSERT_TRUE(eventually([&] { return recorder.frames() >= 24000; })) << round;
+        const auto samples = recorder.samples();
+        size_t loud = 0;
+        for (size_t i = 0; i < samples.size() / 2; ++i)
+            loud += std::fabs(samples[2 * i]) > 0.0005f;
+        EXPECT_LE(double(loud), 4800.0 + 60.0) << round;
+        if (output->underflows() == underflowsBefore) {
+            EXPECT_GE(double(loud), 4800.0 - 60.0) << round;
+        }
+    }
+}
+
 TEST_F(PulseAudioOutputTest, TheDeviceQueriesConnectionStuckInARoundTripNeverHoldsUpTheSound)
 {
     // Both made as the program makes them: the device queries on the shared connection, the

@@ -192,6 +192,23 @@ TEST(SettingsStore, CountersAreWrittenOnce10SecondsAfterTheLastCountedEventInOrd
     EXPECT_EQ(f.defaults.writes().size(), 7u);
 }
 
+TEST(SettingsStore, TypingArmsOneFlushTimerNotOnePerKey)
+{
+    Fixture f;
+    auto store = f.make();
+    // Eight keys a second for 10 s (steps a double holds exactly): the last one at 9.875 s.
+    for (int i = 0; i < 80; ++i) {
+        store->incrementProductiveKeys();
+        f.queue.advance(0.125);
+    }
+    EXPECT_EQ(f.queue.pendingTimers(), 1u);
+    f.queue.advance(9.75);
+    EXPECT_TRUE(f.defaults.writes().empty());
+    f.queue.advance(0.125);
+    EXPECT_EQ(f.defaults.value("productiveKeys"), QJsonValue(80));
+    EXPECT_EQ(f.queue.pendingTimers(), 0u);
+}
+
 TEST(SettingsStore, StatisticsOperations)
 {
     Fixture f;
