@@ -15,38 +15,21 @@ _e2e_pids+=($!)
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "visualizerEnabled": true, "themeID": "milk"}'
 
-windows()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        echo "$WINDOW $X $Y $WIDTH $HEIGHT"
-    done
-}
-wait_for()
-{
-    local i
-    for i in $(seq 200); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 e2e_app_start
-wait_for '[ -n "$(windows | awk "\$4 == 470 && \$5 == 570")" ]' || e2e_fail "no welcome window at first launch"
+e2e_wait_for '[ -n "$(e2e_windows | awk "\$4 == 470 && \$5 == 570")" ]' || e2e_fail "no welcome window at first launch"
 "$SONVYL_BIN" >>"$E2E/second.log" 2>&1
-wait_for '[ -n "$(windows | awk "\$4 == 820")" ]' || e2e_fail "a second launch did not open the settings window"
+e2e_wait_for '[ -n "$(e2e_windows | awk "\$4 == 820")" ]' || e2e_fail "a second launch did not open the settings window"
 e2e_keys a b
-wait_for '[ -n "$(xdotool search --onlyvisible --name "^Sonvyl overlay$" 2>/dev/null)" ]' ||
+e2e_wait_for '[ -n "$(xdotool search --onlyvisible --name "^Sonvyl overlay$" 2>/dev/null)" ]' ||
     e2e_fail "the overlay did not show the keys"
-read -r icon_x icon_y icon_w icon_h < <(windows | awk '$4 < 64 && $5 < 64 {print $2, $3, $4, $5}' | head -1)
+read -r icon_x icon_y icon_w icon_h < <(e2e_windows | awk '$4 < 64 && $5 < 64 {print $2, $3, $4, $5}' | head -1)
 [ -n "${icon_x:-}" ] || e2e_fail "no tray icon"
 xdotool mousemove $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click 1
-wait_for '[ -n "$(windows | awk "\$4 == 320")" ]' || e2e_fail "the icon opened no panel"
+e2e_wait_for '[ -n "$(e2e_windows | awk "\$4 == 320")" ]' || e2e_fail "the icon opened no panel"
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/every-window.png"
 
-read -r settings_id _ < <(windows | awk '$4 == 820')
+read -r settings_id _ < <(e2e_windows | awk '$4 == 820')
 xdotool windowactivate --sync "$settings_id" 2>/dev/null
 sleep 0.3
 xdotool key --delay 0 ctrl+q

@@ -11,23 +11,7 @@ printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=%s\n' "$SONVYL_BIN"
     >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
 
 # The settings window: "id x y width height" of each visible one.
-settings_windows()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$WIDTH" = 820 ] && echo "$WINDOW $X $Y $WIDTH $HEIGHT"
-    done
-}
-wait_for()
-{
-    local i
-    for i in $(seq 200); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+settings_windows() { e2e_windows | awk '$4 == 820'; }
 relaunch()
 {
     "$SONVYL_BIN" >>"$E2E/second.log" 2>&1 &
@@ -41,7 +25,7 @@ sleep 1
 [ -z "$(settings_windows)" ] || e2e_fail "a launch with the login item on showed the settings window"
 
 relaunch
-wait_for '[ -n "$(settings_windows)" ]' || e2e_fail "a second launch did not open the settings window"
+e2e_wait_for '[ -n "$(settings_windows)" ]' || e2e_fail "a second launch did not open the settings window"
 grep -q "settings window shown on the mix page" "$E2E/app.log" || e2e_fail "the window did not open on the stored page"
 
 relaunch
@@ -54,6 +38,6 @@ sleep 0.5
 read -r _ x y _ height < <(settings_windows)
 top=$((y + height - 680))
 xdotool mousemove $((x + 104)) $((top + 336)) click 1
-wait_for '[ "$(e2e_setting lastSettingsPage)" = "\"about\"" ]' \
+e2e_wait_for '[ "$(e2e_setting lastSettingsPage)" = "\"about\"" ]' \
     || e2e_fail "picking About stored $(e2e_setting lastSettingsPage)"
 echo "ok: re-open on the last page, one window, a picked page stored"

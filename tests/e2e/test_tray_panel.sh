@@ -31,60 +31,41 @@ printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CO
 e2e_record_start
 e2e_app_start
 
-# Our windows as "id x y width height", visible ones only.
-windows()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        echo "$WINDOW $X $Y $WIDTH $HEIGHT"
-    done
-}
-# Waits at most 20 s, however slow each look is on a busy machine.
-wait_for()
-{
-    local end=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$end" ]; do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    eval "$1"
-}
-panel() { windows | awk '$4 == 320'; }
+panel() { e2e_windows | awk '$4 == 320'; }
 
-wait_for '[ -n "$(windows | awk "\$4 < 64 && \$5 < 64")" ]' || e2e_fail "no tray icon appeared"
-read -r _ icon_x icon_y icon_w icon_h < <(windows | awk '$4 < 64 && $5 < 64' | head -1)
+e2e_wait_for '[ -n "$(e2e_windows | awk "\$4 < 64 && \$5 < 64")" ]' || e2e_fail "no tray icon appeared"
+read -r _ icon_x icon_y icon_w icon_h < <(e2e_windows | awk '$4 < 64 && $5 < 64' | head -1)
 click_icon() { xdotool mousemove $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click 1; }
 
 click_icon
-wait_for '[ -n "$(panel)" ]' || e2e_fail "a click on the icon opened no panel"
+e2e_wait_for '[ -n "$(panel)" ]' || e2e_fail "a click on the icon opened no panel"
 read -r panel_id panel_x panel_y _ panel_h < <(panel)
 [ "$panel_h" -eq 418 ] || e2e_fail "the panel is $panel_h high, not 418"
 # It hangs below the icon, inside the screen.
 [ "$panel_y" -gt "$icon_y" ] && [ $((panel_x + 320)) -le 1280 ] || e2e_fail "panel at $panel_x,$panel_y"
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/tray-panel-open.png"
 
-wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
+e2e_wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
 xdotool key Escape
-wait_for '[ -z "$(panel)" ]' || e2e_fail "Escape did not close the panel"
+e2e_wait_for '[ -z "$(panel)" ]' || e2e_fail "Escape did not close the panel"
 
 # A press outside the panel closes it too, and the click that closed it reopens nothing.
 sleep 0.4
 click_icon
-wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
+e2e_wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
 sleep 0.3
 xdotool mousemove 200 600 click 1
-wait_for '[ -z "$(panel)" ]' || e2e_fail "a click outside did not close the panel"
+e2e_wait_for '[ -z "$(panel)" ]' || e2e_fail "a click outside did not close the panel"
 
 # Open again, go to the kits page through the Kit row, choose the second kit.
 sleep 0.4
 click_icon
-wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
+e2e_wait_for '[ -n "$(panel)" ]' || e2e_fail "the panel did not open again"
 read -r panel_id panel_x panel_y _ _ < <(panel)
-wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
+e2e_wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$panel_id" ]' || e2e_fail "the panel did not take the focus"
 # The Kit row: below the header card, the volume card and the "SOUND" title.
 xdotool mousemove $((panel_x + 160)) $((panel_y + 186)) click 1
-wait_for '[ "$(panel | awk "{print \$5}")" = 470 ]' || e2e_fail "the Kit row did not lead to the kits page"
+e2e_wait_for '[ "$(panel | awk "{print \$5}")" = 470 ]' || e2e_fail "the Kit row did not lead to the kits page"
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/tray-panel-kits.png"
 
 # The current kit's row is the highlighted band down the card's left edge; "Tones tones2" is
@@ -108,7 +89,7 @@ sleep 0.5
 for attempt in 1 2 3; do
     row=$(row_under_current)
     [ -n "$row" ] && xdotool mousemove $((panel_x + 160)) $((panel_y + row)) click 1
-    wait_for '[ "$(e2e_setting selectedPackId)" = "\"tones2\"" ]' && break
+    e2e_wait_for '[ "$(e2e_setting selectedPackId)" = "\"tones2\"" ]' && break
 done
 [ "$(e2e_setting selectedPackId)" = "\"tones2\"" ] || e2e_fail "the chosen kit was not stored"
 sleep 0.8

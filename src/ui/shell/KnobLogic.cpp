@@ -73,12 +73,6 @@ void KnobLogic::drag(QPointF start, double translationY, bool shift)
     apply((m_upper - m_lower) * float(step));
 }
 
-void KnobLogic::wheel(double angleDeltaY, bool shift)
-{
-    const double dy = -angleDeltaY / 120.0 * 5.0;
-    apply((m_upper - m_lower) * float(dy / -100.0 * (shift ? 0.25 : 1.0)));
-}
-
 void KnobLogic::endDrag()
 {
     m_gestureOrigin.reset();

@@ -47,8 +47,6 @@ public:
     // One change of a drag: where it started and its vertical translation so far.
     Q_INVOKABLE void drag(QPointF start, double translationY, bool shift);
     Q_INVOKABLE void endDrag();
-    // A wheel turn: a notch (120) up moves as far as 5 px of drag upward, a detent.
-    Q_INVOKABLE void wheel(double angleDeltaY, bool shift);
     // Back to the default value (double-click).
     Q_INVOKABLE void reset();
     // Moves the value by `change`, clamped to the range, with the haptic ticks.

@@ -67,20 +67,6 @@ void TonePadLogic::dragTo(double x, double y, double width, double height)
     write(tone.pitch, tone.brightness);
 }
 
-void TonePadLogic::wheel(double angleDeltaX, double angleDeltaY)
-{
-    if (!m_settings)
-        return;
-    // A notch (120) moves a twentieth of the way, as a knob's detent does.
-    const float stepX = float(angleDeltaX / 120.0 / 20.0);
-    const float stepY = float(angleDeltaY / 120.0 / 20.0);
-    const float span = m_upper - m_lower;
-    const float pitch =
-        std::clamp(m_settings->tonePitch() + stepX * span, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
-    const float brightness = std::clamp(m_settings->toneBrightness() + stepY, 0.0f, 1.0f);
-    write(pitch, brightness);
-}
-
 void TonePadLogic::reset()
 {
     write(1.0f, 1.0f);

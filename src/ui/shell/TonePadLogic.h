@@ -44,8 +44,6 @@ public:
     double puckY() const;
 
     Q_INVOKABLE void dragTo(double x, double y, double width, double height);
-    // One wheel step: up is brighter, right (or Shift) is higher.
-    Q_INVOKABLE void wheel(double angleDeltaX, double angleDeltaY);
     // Double-click: both back to 1.0, whatever the range.
     Q_INVOKABLE void reset();
 

@@ -9,6 +9,8 @@
 #   e2e_keys KEY...       # xdotool keys, 150 ms apart
 #   e2e_onsets            # "<seconds> <frequency> <peak>" per sound in the recording
 #   e2e_fail MESSAGE      # prints the logs and fails
+#   e2e_windows           # our visible windows, "id x y width height" each
+#   e2e_wait_for COND     # evaluates COND until it holds, at most 20 s
 
 here_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here_lib/pulse.sh"
@@ -135,6 +137,26 @@ e2e_keys()
 e2e_onsets()
 {
     python3 "$here_lib/analyse.py" "$E2E/rec.wav" | tee "$E2E/onsets.txt"
+}
+
+e2e_windows()
+{
+    local w
+    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        echo "$WINDOW $X $Y $WIDTH $HEIGHT"
+    done
+}
+
+# 20 s by the clock, however slow each look is on a busy machine.
+e2e_wait_for()
+{
+    local end=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$end" ]; do
+        eval "$1" && return 0
+        sleep 0.05
+    done
+    eval "$1"
 }
 
 # Waits (at most 15 s) for a child to exit; its status lands in EXIT_STATUS ("timeout" if it did not).

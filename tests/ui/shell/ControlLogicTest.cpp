@@ -121,15 +121,11 @@ TEST_F(KnobFixture, ResetRestoresTheDefaultAndTheNextStepTicksInTheSameDetent)
     EXPECT_EQ(haptics.take(), std::vector{Pattern::Alignment});
 }
 
-TEST_F(KnobFixture, TheWheelMovesADetentANotchAndTheFaceFollowsTheValue)
+TEST_F(KnobFixture, TheFaceFollowsTheValue)
 {
     knob.setValue(0.5f);
     EXPECT_EQ(knob.percent(), 50);
     EXPECT_DOUBLE_EQ(knob.pointerAngle(), 0.0) << "straight up in the middle";
-    knob.wheel(120, false);
-    EXPECT_FLOAT_EQ(knob.value(), 0.55f);
-    knob.wheel(-240, true);
-    EXPECT_FLOAT_EQ(knob.value(), 0.525f);
     knob.setValue(0.0f);
     EXPECT_EQ(knob.percent(), 0);
     EXPECT_DOUBLE_EQ(knob.pointerAngle(), -135.0);
@@ -184,19 +180,6 @@ TEST_F(PadFixture, DoubleClickSetsBothToOneEvenOutsideTheRangeAndThePuckFollows)
     EXPECT_NEAR(pad.puckX(), 1.25, 1e-6) << "beyond the right edge";
     EXPECT_DOUBLE_EQ(pad.puckY(), 0.0);
     EXPECT_GE(tone.count(), 2);
-}
-
-TEST_F(PadFixture, TheWheelStepsATwentiethAndStaysInside)
-{
-    pad.dragTo(160, 95, 320, 190);
-    pad.wheel(0, 120);
-    EXPECT_NEAR(settings.toneBrightness(), 0.55f, 1e-6);
-    pad.wheel(-120, 0);
-    EXPECT_NEAR(settings.tonePitch(), 0.985f, 1e-6);
-    for (int i = 0; i < 30; ++i)
-        pad.wheel(120, 120);
-    EXPECT_FLOAT_EQ(settings.tonePitch(), 1.15f);
-    EXPECT_FLOAT_EQ(settings.toneBrightness(), 1.0f);
 }
 
 } // namespace
