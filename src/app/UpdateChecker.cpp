@@ -23,8 +23,7 @@ constexpr int kDayMs = 24 * 60 * 60 * 1000;
 } // namespace
 
 UpdateChecker::UpdateChecker(UserDefaults& defaults, QString currentVersion, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_version(std::move(currentVersion)),
-      m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_defaults(defaults), m_version(std::move(currentVersion))
 {
     m_daily.setInterval(kDayMs);
     connect(&m_daily, &QTimer::timeout, this, &UpdateChecker::checkNow);
@@ -94,10 +93,13 @@ void UpdateChecker::checkNow()
         return;
     }
     QNetworkRequest request(url);
-    request.setSslConfiguration(m_ssl);
+    if (m_ssl)
+        request.setSslConfiguration(*m_ssl);
     request.setTransferTimeout(kTimeoutMs);
     // A redirect to plain http would undo the point of https.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     m_tooLarge = false;
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {

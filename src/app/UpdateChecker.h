@@ -5,6 +5,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -61,9 +62,11 @@ private:
 
     UserDefaults& m_defaults;
     QString m_version;
-    QNetworkAccessManager* m_network;
+    QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_reply = nullptr;
     bool m_tooLarge = false;
-    QSslConfiguration m_ssl = QSslConfiguration::defaultConfiguration();
+    // Both made at the first check: the TLS backend and its libraries cost megabytes of memory
+    // that a user who never checks should not carry.
+    std::optional<QSslConfiguration> m_ssl;
     QTimer m_daily;
 };
