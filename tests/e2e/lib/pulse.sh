@@ -70,12 +70,13 @@ _pulse_alive()
 stop_by_pid()
 {
     local pid=$1 i
-    kill -TERM "$pid" 2>/dev/null
+    # Callers may run under set -e: a daemon already gone must not stop their clean-up.
+    kill -TERM "$pid" 2>/dev/null || true
     for i in $(seq 50); do
         _pulse_alive "$pid" || return 0
         sleep 0.05
     done
-    kill -KILL "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null || true
 }
 
 pulse_down()

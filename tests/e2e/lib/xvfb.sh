@@ -26,13 +26,16 @@ xvfb_start() {
 
 xvfb_stop() {
     [ -n "${XVFB_PID:-}" ] || return 0
-    kill "$XVFB_PID" 2>/dev/null
-    local i
+    kill "$XVFB_PID" 2>/dev/null || true
+    local i state
     for i in $(seq 50); do
-        kill -0 "$XVFB_PID" 2>/dev/null || break
+        # An exited child stays a zombie until waited for: that counts as gone.
+        state=$(sed -E 's/^[0-9]+ \(.*\) ([A-Za-z]).*/\1/' "/proc/$XVFB_PID/stat" 2>/dev/null) || state=
+        [ -n "$state" ] && [ "$state" != Z ] || break
         sleep 0.1
     done
-    kill -9 "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
+    kill -9 "$XVFB_PID" 2>/dev/null || true
+    # Its status is that of a killed server; callers running under set -e must not stop here.
+    wait "$XVFB_PID" 2>/dev/null || true
     unset XVFB_PID
 }
