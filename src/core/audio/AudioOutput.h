@@ -11,9 +11,10 @@
 class AudioOutput
 {
 public:
-    // Called on the output's real-time thread: fill `frames` interleaved stereo frames.
-    // It must not lock, allocate, free, log or wait.
-    using RenderCallback = void (*)(void* context, float* interleavedStereo, uint32_t frames);
+    // Called on the output's real-time thread: fill `frames` interleaved stereo frames, and say
+    // whether a sound is still under way (it may go on after a silent stretch without a new
+    // play). It must not lock, allocate, free, log or wait.
+    using RenderCallback = bool (*)(void* context, float* interleavedStereo, uint32_t frames);
 
     static constexpr uint32_t kSampleRate = 48000;
     static constexpr uint32_t kChannels = 2;

@@ -3,6 +3,7 @@
 #include "platform/KitFilePath.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <pthread.h>
@@ -91,12 +92,12 @@ AudioPlayer::~AudioPlayer()
 
 // ---- Render thread ----
 
-void AudioPlayer::renderThunk(void* context, float* out, uint32_t frames)
+bool AudioPlayer::renderThunk(void* context, float* out, uint32_t frames)
 {
-    static_cast<AudioPlayer*>(context)->render(out, frames);
+    return static_cast<AudioPlayer*>(context)->render(out, frames);
 }
 
-void AudioPlayer::render(float* out, uint32_t frames)
+bool AudioPlayer::render(float* out, uint32_t frames)
 {
     FlushDenormals flushDenormals;
     // Each play retires at most one buffer: take a command only when its retiree has room, so
@@ -124,7 +125,7 @@ void AudioPlayer::render(float* out, uint32_t frames)
         // stream that keeps the server awake costs a memset while nobody types.
         std::fill(out, out + 2 * frames, 0.0f);
         m_gain = m_outputVolume.load(std::memory_order_relaxed);
-        return;
+        return false;
     } else {
         m_quietFrames += frames;
     }
@@ -136,6 +137,7 @@ void AudioPlayer::render(float* out, uint32_t frames)
         m_meter.process(out + 2 * done, n, now);
         done += n;
     }
+    return std::any_of(std::begin(m_voices), std::end(m_voices), [](const Voice& v) { return v.isPlaying(); });
 }
 
 void AudioPlayer::renderBlock(float* out, uint32_t frames)

@@ -103,8 +103,9 @@ private:
     };
     static constexpr uint32_t kBlockFrames = 256;
 
-    static void renderThunk(void* context, float* out, uint32_t frames);
-    void render(float* out, uint32_t frames);
+    static bool renderThunk(void* context, float* out, uint32_t frames);
+    // True while a voice still plays.
+    bool render(float* out, uint32_t frames);
     void renderBlock(float* out, uint32_t frames);
 
     // Any thread: hands `buffer` to the next voice in rotation.

@@ -382,7 +382,7 @@ void PulseAudioOutput::render(pa_stream* stream, size_t bytes, int64_t seekBytes
             const uint32_t count = std::min(kMaxRenderFrames, frames - done);
             float* chunk = out + size_t(done) * kChannels;
             if (m_callback && !silence)
-                m_callback(m_callbackContext, chunk, count);
+                m_sounding = m_callback(m_callbackContext, chunk, count);
             else
                 std::memset(chunk, 0, size_t(count) * kFrameBytes);
             for (uint32_t i = 0; !silence && i < count * kChannels && !sound; ++i)
@@ -468,7 +468,8 @@ void PulseAudioOutput::tick()
         render(m_active, usecToBytes(target - *ahead));
     else if (!ahead)
         render(m_active, usecToBytes(kTickUsec)); // what one tick plays, until the report comes
-    if (ahead && m_silentFrames >= usecToBytes(kTickUsec) / kFrameBytes) {
+    // A voice still under way may only be between two parts of its sound.
+    if (ahead && !m_sounding && m_silentFrames >= usecToBytes(kTickUsec) / kFrameBytes) {
         // Back to idle: fill the server's buffer with silence (nothing is playing: no need to
         // render it) and sleep until it asks again or the next wake, which must not write over
         // the end of the sound if that is still queued.

@@ -95,6 +95,7 @@ private:
     bool m_pendingFollowsDefault = true;
     Mode m_mode = Mode::Idle;
     uint64_t m_silentFrames = 0;
+    bool m_sounding = false;      // the render callback's last word: a sound is still under way
     pa_usec_t m_audibleUntil = 0; // when the last sound's end has surely been read (pa_rtclock_now)
     int m_ticksSinceTiming = 0;
     pa_time_event* m_tick = nullptr;

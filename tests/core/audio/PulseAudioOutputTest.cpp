@@ -23,19 +23,28 @@ struct Tone
     // The first `quietHead` frames of a burst play at half the amplitude: a cut start shows as
     // fewer of them.
     std::atomic<uint32_t> quietHead{0};
+    // While fewer than `gapFrom` frames of the burst remain, the next `gapFrames` are silent: a
+    // sound with a pause inside it.
+    std::atomic<uint32_t> gapFrom{0};
+    std::atomic<uint32_t> gapFrames{0};
     double phase = 0;
     double step = 2 * std::numbers::pi * 440.0 / 48000.0;
     float amplitude = 0.5f;
 
-    static void render(void* context, float* out, uint32_t frames)
+    static bool render(void* context, float* out, uint32_t frames)
     {
         auto* tone = static_cast<Tone*>(context);
         const bool continuous = tone->continuous.load(std::memory_order_relaxed);
         uint32_t burst = tone->burst.load(std::memory_order_relaxed);
         uint32_t quiet = tone->quietHead.load(std::memory_order_relaxed);
+        const uint32_t gapFrom = tone->gapFrom.load(std::memory_order_relaxed);
+        const uint32_t gapFrames = tone->gapFrames.load(std::memory_order_relaxed);
+        const uint32_t gapTo = gapFrom > gapFrames ? gapFrom - gapFrames : 0;
         for (uint32_t i = 0; i < frames; ++i) {
             float v = 0;
-            if (continuous || burst > 0) {
+            if (!continuous && burst <= gapFrom && burst > gapTo) {
+                --burst; // the pause: the voice goes on without a sound
+            } else if (continuous || burst > 0) {
                 v = tone->amplitude * float(std::sin(tone->phase));
                 if (quiet > 0) {
                     v *= 0.5f;
@@ -50,6 +59,7 @@ struct Tone
         if (!continuous)
             tone->burst.store(burst, std::memory_order_relaxed);
         tone->quietHead.store(quiet, std::memory_order_relaxed);
+        return continuous || burst > 0;
     }
 };
 
@@ -218,6 +228,31 @@ TEST_F(PulseAudioOutputTest, ASoundWokenJustAsTheLastOneFallsIdleLeavesThatOnesE
         if (output->underflows() == underflowsBefore) {
             EXPECT_GE(double(loud), 4800.0 - 60.0) << round;
         }
+    }
+}
+
+TEST_F(PulseAudioOutputTest, ASoundWithAPauseInsidePlaysOnAfterThePauseWithoutANewWake)
+{
+    tone.continuous = false;
+    ASSERT_TRUE(output->start(&Tone::render, &tone));
+    MonitorRecorder recorder(server.server(), "sv_a.monitor");
+    ASSERT_TRUE(eventually([&] { return recorder.isRecording(); }));
+    ASSERT_TRUE(eventually([&] { return output->isIdle(); }));
+    recorder.clear();
+    const uint32_t underflowsBefore = output->underflows();
+    // 50 ms of tone, 30 ms of silence (longer than a tick), 20 ms of tone.
+    tone.gapFrom = 2400;
+    tone.gapFrames = 1440;
+    tone.burst = 4800;
+    output->wake();
+    ASSERT_TRUE(eventually([&] { return recorder.frames() >= 48000; }));
+    const auto samples = recorder.samples();
+    size_t loud = 0;
+    for (size_t i = 0; i < samples.size() / 2; ++i)
+        loud += std::fabs(samples[2 * i]) > 0.0005f;
+    EXPECT_LE(double(loud), 3360.0 + 60.0);
+    if (output->underflows() == underflowsBefore) {
+        EXPECT_GE(double(loud), 3360.0 - 60.0);
     }
 }
 
