@@ -107,12 +107,3 @@ void BM_GroupChangeWithoutPreview(benchmark::State& state)
 }
 BENCHMARK(BM_GroupChangeWithoutPreview)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

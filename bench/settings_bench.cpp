@@ -4,7 +4,6 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -115,12 +114,3 @@ BENCHMARK(BM_ReadText);
 BENCHMARK(BM_ReadActiveMixVoice);
 BENCHMARK(BM_ReadTuning);
 BENCHMARK(BM_VolumeDrag1000)->Arg(0)->Arg(1)->ArgNames({"flushEachSet"})->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
