@@ -12,15 +12,11 @@ rounds=${1:-10}
 source "$top/tests/e2e/lib/app.sh"
 e2e_begin bench-settings
 export QT_LOGGING_RULES="app.morvane.sonvyl.*=true"
-openbox --sm-disable >/dev/null 2>&1 &
-_e2e_pids+=($!)
-sleep 0.5
+e2e_window_manager
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true}'
 # Started "at login": no window until asked for.
-mkdir -p "$XDG_CONFIG_HOME/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=%s\n' "$SONVYL_BIN" \
-    >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
+e2e_login_item
 e2e_app_start
 sleep 1
 

@@ -12,29 +12,17 @@ after_seconds=${2:-60}
 source "$top/tests/e2e/lib/app.sh"
 e2e_begin bench-tray
 export QT_LOGGING_RULES="app.morvane.sonvyl.*=true"
-openbox --sm-disable >/dev/null 2>&1 &
-_e2e_pids+=($!)
-sleep 0.5
-trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true >/dev/null 2>&1 &
-_e2e_pids+=($!)
+e2e_window_manager
+e2e_tray
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true}'
 # Started as at login: only the icon shows, no window opens.
-mkdir -p "$XDG_CONFIG_HOME/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
+e2e_login_item
 e2e_app_start
 
-icon=
-for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --class sonvyl 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$WIDTH" -lt 64 ] && [ "$WIDTH" -ge 16 ] && icon="$X $Y $WIDTH $HEIGHT"
-    done
-    [ -n "$icon" ] && break
-    sleep 0.05
-done
-[ -n "$icon" ] || e2e_fail "no tray icon"
-read -r ix iy iw ih <<<"$icon"
+tray_icon() { e2e_windows | awk '$4 < 64 && $4 >= 16 {print $2, $3, $4, $5}' | head -1; }
+e2e_wait_for '[ -n "$(tray_icon)" ]' || e2e_fail "no tray icon"
+read -r ix iy iw ih < <(tray_icon)
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$APP_PID/stat"; }
 rss_mb() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$APP_PID/status"; }

@@ -6,12 +6,8 @@
 set -u
 source "$(dirname "$0")/lib/app.sh"
 e2e_begin everywindow
-openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
-_e2e_pids+=($!)
-sleep 0.5
-trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
-    >"$E2E/trayer.log" 2>&1 &
-_e2e_pids+=($!)
+e2e_window_manager
+e2e_tray
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "visualizerEnabled": true, "themeID": "milk"}'
 

@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib/app.sh"
 e2e_begin onboarding
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones"}'
-openbox >"$E2E/openbox.log" 2>&1 &
-_e2e_pids+=($!)
+e2e_window_manager
 e2e_app_start
 win=
 for i in $(seq 100); do

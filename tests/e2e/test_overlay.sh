@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib/app.sh"
 e2e_begin overlay
 e2e_tone_kit tones
 e2e_settings '{"selectedPackId": "tones", "hasSeenWelcome": true, "visualizerEnabled": true}'
-openbox >"$E2E/openbox.log" 2>&1 &
-_e2e_pids+=($!)
+e2e_window_manager
 
 # A window below the overlay that logs what reaches it, focused by the window manager.
 xev -geometry 600x300+340+400 -event button -event keyboard >"$E2E/xev.log" 2>&1 &

@@ -6,9 +6,7 @@ set -u
 source "$(dirname "$0")/lib/app.sh"
 e2e_begin settings
 e2e_settings '{"hasSeenWelcome": true, "lastSettingsPage": "mix"}'
-mkdir -p "$XDG_CONFIG_HOME/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=%s\n' "$SONVYL_BIN" \
-    >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
+e2e_login_item
 
 # The settings window: "id x y width height" of each visible one.
 settings_windows() { e2e_windows | awk '$4 == 820'; }

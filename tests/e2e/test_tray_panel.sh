@@ -9,12 +9,8 @@ e2e_begin tray
 mkdir -p "$E2E/bin"
 cp "$SONVYL_BIN" "$E2E/bin/sonvyl"
 SONVYL_BIN="$E2E/bin/sonvyl"
-openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
-_e2e_pids+=($!)
-sleep 0.5
-trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
-    >"$E2E/trayer.log" 2>&1 &
-_e2e_pids+=($!)
+e2e_window_manager
+e2e_tray
 
 e2e_tone_kit tones
 # A second kit whose letters and other keys sound at 700 Hz, so its preview is told from the first kit's.
@@ -25,8 +21,7 @@ for f in alpha default; do
 done
 e2e_settings '{"selectedPackId": "tones", "pitchVariation": false, "stereoPanning": false, "hasSeenWelcome": true}'
 # Started as at login: only the icon shows, no window opens.
-mkdir -p "$XDG_CONFIG_HOME/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=sonvyl\n' >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
+e2e_login_item
 # Recording from the start: an idle null sink can take seconds to deliver its first data.
 e2e_record_start
 e2e_app_start

@@ -10,6 +10,9 @@
 #   e2e_onsets            # "<seconds> <frequency> <peak>" per sound in the recording
 #   e2e_fail MESSAGE      # prints the logs and fails
 #   e2e_windows           # our visible windows, "id x y width height" each
+#   e2e_window_manager    # openbox on the private display
+#   e2e_tray              # an XEmbed tray (trayer) in the top right corner, under the window manager
+#   e2e_login_item        # the autostart entry: Sonvyl starts as at login, the icon only
 #   e2e_wait_for COND     # evaluates COND until it holds, at most 20 s
 
 here_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -137,6 +140,27 @@ e2e_keys()
 e2e_onsets()
 {
     python3 "$here_lib/analyse.py" "$E2E/rec.wav" | tee "$E2E/onsets.txt"
+}
+
+e2e_window_manager()
+{
+    openbox --sm-disable >"$E2E/openbox.log" 2>&1 &
+    _e2e_pids+=($!)
+    sleep 0.5
+}
+
+e2e_tray()
+{
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
+        >"$E2E/trayer.log" 2>&1 &
+    _e2e_pids+=($!)
+}
+
+e2e_login_item()
+{
+    mkdir -p "$XDG_CONFIG_HOME/autostart"
+    printf '[Desktop Entry]\nType=Application\nName=Sonvyl\nExec=%s\n' "$SONVYL_BIN" \
+        >"$XDG_CONFIG_HOME/autostart/app.morvane.sonvyl.desktop"
 }
 
 e2e_windows()
