@@ -81,6 +81,24 @@ QColor Screenshot::accent(int index)
     return UiEngine::themeStore().accentColor(index);
 }
 
+QQuickItem* Screenshot::findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint Screenshot::centreOf(const QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
 ScopedTheme::ScopedTheme(const QString& id) : m_previous(UiEngine::themeStore().selectedID())
 {
     UiEngine::themeStore().select(id);

@@ -36,6 +36,11 @@ QColor background();
 QColor text();
 QColor onAccent();
 QColor accent(int index = 0);
+// The first item named `name` at or under `root` in the visual tree (items a Repeater makes have
+// no QObject parent to search), or null.
+QQuickItem* findItem(QQuickItem* root, const QString& name);
+// The centre of `item` in its window's coordinates.
+QPoint centreOf(const QQuickItem& item);
 } // namespace Screenshot
 
 // The theme in force for a screenshot, put back when it goes. "mono" is the dark default,

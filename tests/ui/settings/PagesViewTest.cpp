@@ -27,21 +27,9 @@ namespace {
 constexpr int kWidth = 580;
 constexpr int kMargin = 24;
 
-// By the visual tree: items a Repeater makes have no QObject parent to search.
-QQuickItem* findIn(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem* find(ScreenshotScene& scene, const char* name)
 {
-    return findIn(scene.item(), QString::fromLatin1(name));
+    return Screenshot::findItem(scene.item(), QString::fromLatin1(name));
 }
 
 // One section as the settings window lays it out: in the detail column's width, on the page's
@@ -56,7 +44,7 @@ std::unique_ptr<ScreenshotScene> section(const char* type, QObject* model, const
         "\n        model: parent.pageModel\n        accent: Theme.accentColor(3)\n        " + extra + "\n    }\n}\n";
     auto scene = ScreenshotScene::fromSource(qml, {kWidth, 1200}, {{"pageModel", QVariant::fromValue(model)}});
     if (scene->ok()) {
-        QQuickItem* page = findIn(scene->item(), QStringLiteral("page"));
+        QQuickItem* page = Screenshot::findItem(scene->item(), QStringLiteral("page"));
         scene->window().resize(kWidth, int(page->implicitHeight()) + 2 * kMargin);
         QCoreApplication::processEvents();
     }
@@ -80,8 +68,7 @@ void click(ScreenshotScene& scene, const char* name)
 {
     QQuickItem* item = find(scene, name);
     ASSERT_NE(item, nullptr) << name;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, Screenshot::centreOf(*item));
     QCoreApplication::processEvents();
 }
 

@@ -13,25 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QQuickItem* findIn(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using Screenshot::centreOf;
 
 QQuickItem* findItem(QQuickWindow& window, const QString& name)
 {
-    return findIn(window.contentItem(), name);
-}
-
-QPoint centreOf(QQuickItem& item)
-{
-    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+    return Screenshot::findItem(window.contentItem(), name);
 }
 } // namespace
 

@@ -48,24 +48,15 @@ protected:
             {{"pageModel", QVariant::fromValue<QObject*>(model.get())}, {"pageAccent", Screenshot::accent(0)}});
     }
 
-    // Repeaters' items are children of the scene's items, not of its objects.
     static QQuickItem* find(QQuickItem* under, const char* name)
     {
-        for (QQuickItem* child : under->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
+        return Screenshot::findItem(under, QString::fromLatin1(name));
     }
     static QPoint centreOf(ScreenshotScene& scene, const char* name)
     {
         auto* item = find(scene.item(), name);
         EXPECT_NE(item, nullptr) << name;
-        if (!item)
-            return {};
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        return item ? Screenshot::centreOf(*item) : QPoint();
     }
 
     std::unique_ptr<SoundPageModel> model;

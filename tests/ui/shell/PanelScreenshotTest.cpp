@@ -56,8 +56,7 @@ protected:
     static void click(ScreenshotScene& s, QQuickItem* item)
     {
         ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, Screenshot::centreOf(*item));
     }
 };
 } // namespace

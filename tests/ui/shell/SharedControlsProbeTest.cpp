@@ -7,23 +7,12 @@
 
 namespace {
 
-// Searches the visual tree (a Repeater's items are not QObject children of their parent).
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
+using Screenshot::findItem;
 
 QPoint centreOf(QQuickItem* root, const char* name)
 {
     QQuickItem* item = findItem(root, QString::fromLatin1(name));
-    if (!item)
-        return {-1, -1};
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    return item ? Screenshot::centreOf(*item) : QPoint(-1, -1);
 }
 
 const char* const kCardScene = R"(

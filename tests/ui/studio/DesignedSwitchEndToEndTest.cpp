@@ -35,21 +35,8 @@
 
 namespace {
 
-QQuickItem* findItem(QQuickItem* under, const char* name)
-{
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == QLatin1String(name))
-            return child;
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
+using Screenshot::centreOf;
+using Screenshot::findItem;
 
 TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNextKeyPlaysIt)
 {
@@ -131,12 +118,12 @@ Item {
     QQuickItem* field = findItem(page->item(), "packNameField");
     QQuickItem* saveButton = findItem(page->item(), "saveButton");
     ASSERT_TRUE(field && saveButton);
-    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(field));
+    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(*field));
     QTest::keyClick(&page->window(), Qt::Key_A, Qt::ControlModifier);
     for (const char c : std::string("  Night Owl  "))
         QTest::keyClick(&page->window(), c);
     ASSERT_EQ(designer.name(), "  Night Owl  ");
-    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(saveButton));
+    QTest::mouseClick(&page->window(), Qt::LeftButton, {}, centreOf(*saveButton));
     main.runPending();
     EXPECT_EQ(designer.status(), "Saved and selected. Type anywhere to hear it.");
 

@@ -10,6 +10,8 @@
 
 // The mix page, its keyboard map with a few changed groups, the naming dialog and the group
 // editor, each in the dark and the light theme.
+using Screenshot::findItem;
+
 class MixScreenshotTest : public MixFixture
 {
 protected:
@@ -40,18 +42,6 @@ protected:
     {
         return ScreenshotScene::fromType("Sonvyl.Studio", "MixView", size,
                                          {{"model", QVariant::fromValue<QObject*>(model.get())}});
-    }
-
-    // Delegates hang in the item tree, not under their view as QObjects.
-    static QQuickItem* findItem(QQuickItem* from, const QString& name)
-    {
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem* child : from->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     static QPoint capPoint(const ScreenshotScene& scene, int row, int cap)
