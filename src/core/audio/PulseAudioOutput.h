@@ -19,8 +19,8 @@
 // server holds up to 200 ms of rendered silence and asks for more about ten times a second.
 // Active (from wake() until a tick renders only silence, just after the sound ends): the
 // not-yet-played silence is rewritten from just after the server's read position, and an 8 ms
-// tick keeps only a few ms queued ahead. The sink itself is asked for a 5 ms
-// latency (tlength - 2 * minreq, as the server computes it).
+// tick keeps only a few ms queued ahead. The sink itself is asked for a 5 ms latency
+// (tlength - 2 * minreq, as the server computes it).
 //
 // The render callback runs on the output's sound server loop thread ("sonvyl-pulse").
 class PulseAudioOutput final : public AudioOutput

@@ -215,7 +215,6 @@ public:
 
     void flushStats();
     void scheduleStatsFlush();
-    void armStatsFlush(double seconds);
     void incrementProductiveKeys();
     void incrementCorrections();
     void recordWPM(double value);
@@ -306,6 +305,7 @@ private:
     void load();
     void publishMixes();
     void settingChanged(int tableIndex);
+    void armStatsFlush(double seconds);
 
     UserDefaults& m_defaults;
     NotificationCenter& m_notifications;
@@ -329,7 +329,6 @@ private:
     Snapshot<std::optional<SoundMix>> m_activeMix;
     Snapshot<TuningMap> m_tunings;
 
-    // A deferred flush runs only if no later one replaced it.
     // One pending timer however fast keys are counted: it re-arms itself until the last
     // change is 10 s old.
     double m_statsFlushDue = 0;
