@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <utility>
 
 const QString UpdateChecker::kFeedUrlKey = QStringLiteral("updateFeedURL");
@@ -25,8 +26,8 @@ constexpr int kDayMs = 24 * 60 * 60 * 1000;
 UpdateChecker::UpdateChecker(UserDefaults& defaults, QString currentVersion, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_version(std::move(currentVersion))
 {
-    m_daily.setInterval(kDayMs);
-    connect(&m_daily, &QTimer::timeout, this, &UpdateChecker::checkNow);
+    m_daily.setSingleShot(true);
+    connect(&m_daily, &QTimer::timeout, this, [this] { check(false); });
 }
 
 UpdateChecker::~UpdateChecker()
@@ -50,10 +51,11 @@ void UpdateChecker::scheduleAutomatic()
         return;
     }
     QDateTime last = lastCheckDate();
-    qint64 sinceMs = last.isValid() ? last.msecsTo(QDateTime::currentDateTimeUtc()) : kDayMs;
-    if (sinceMs >= kDayMs || sinceMs < 0)
-        QTimer::singleShot(0, this, &UpdateChecker::checkNow);
-    m_daily.start();
+    if (m_lastEnded.isValid() && (!last.isValid() || m_lastEnded > last))
+        last = m_lastEnded;
+    const qint64 sinceMs = last.isValid() ? last.msecsTo(QDateTime::currentDateTimeUtc()) : kDayMs;
+    // A date ahead of the clock (it was set back) makes the check due now.
+    m_daily.start(sinceMs < 0 ? 0 : int(std::max<qint64>(0, kDayMs - sinceMs)));
 }
 
 bool UpdateChecker::automaticallyChecks() const
@@ -85,8 +87,17 @@ QUrl UpdateChecker::feedUrl() const
 
 void UpdateChecker::checkNow()
 {
-    if (m_reply)
+    check(true);
+}
+
+void UpdateChecker::check(bool asked)
+{
+    // Asked while the daily check runs: its result answers the user.
+    if (m_reply) {
+        m_userAsked = m_userAsked || asked;
         return;
+    }
+    m_userAsked = asked;
     QUrl url = feedUrl();
     if (!url.isValid() || url.scheme() != QLatin1String("https")) {
         fail(QStringLiteral("the update feed must be an https address"));
@@ -154,12 +165,21 @@ void UpdateChecker::finished()
         emit updateAvailable(version.toString(), pageUrl);
     else
         emit upToDate();
+    ended();
 }
 
 void UpdateChecker::fail(const QString& reason)
 {
     qCInfo(lcApp, "update check failed: %s", qPrintable(reason));
     emit checkFailed(reason);
+    ended();
+}
+
+void UpdateChecker::ended()
+{
+    m_userAsked = false;
+    m_lastEnded = QDateTime::currentDateTimeUtc();
+    scheduleAutomatic();
 }
 
 int UpdateChecker::compareVersions(const QString& a, const QString& b)

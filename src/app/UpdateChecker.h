@@ -33,12 +33,19 @@ public:
 
     // Starts the daily automatic check when it is on.
     void start();
+    // A check the user asked for.
     Q_INVOKABLE void checkNow();
+    // Whether the user asked for the check in flight, or for the one whose result is being
+    // reported; an automatic check's up-to-date and failure are not news to anyone.
+    bool userAsked() const { return m_userAsked; }
+    // Until the next automatic check; -1 when none is due.
+    int msUntilAutomaticCheck() const { return m_daily.isActive() ? m_daily.remainingTime() : -1; }
 
     bool automaticallyChecks() const;
     void setAutomaticallyChecks(bool on);
     QDateTime lastCheckDate() const;
     bool checking() const { return m_reply != nullptr; }
+    QString currentVersion() const { return m_version; }
     QUrl feedUrl() const;
 
     // Tests trust their own certificate authority through this.
@@ -56,8 +63,11 @@ signals:
     void checkingChanged();
 
 private:
+    void check(bool asked);
     void finished();
     void fail(const QString& reason);
+    // The next automatic check comes a day after the last one.
+    void ended();
     void scheduleAutomatic();
 
     UserDefaults& m_defaults;
@@ -65,6 +75,9 @@ private:
     QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_reply = nullptr;
     bool m_tooLarge = false;
+    bool m_userAsked = false;
+    // When the last check of this run ended, failed ones too: they store no date.
+    QDateTime m_lastEnded;
     // Both made at the first check: the TLS backend and its libraries cost megabytes of memory
     // that a user who never checks should not carry.
     std::optional<QSslConfiguration> m_ssl;

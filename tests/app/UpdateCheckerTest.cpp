@@ -1,19 +1,15 @@
 #include "app/UpdateChecker.h"
 
 #include "platform/UserDefaults.h"
+#include "support/FeedServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTcpServer>
-#include <QTemporaryDir>
 
 namespace {
 class MapDefaults final : public UserDefaults
@@ -37,58 +33,6 @@ bool waitFor(const std::function<bool()>& done, int ms = 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
-
-// A loopback HTTPS server with a certificate made for the test, answering every request with `body`.
-class FeedServer
-{
-public:
-    explicit FeedServer(QByteArray body) : m_body(std::move(body))
-    {
-        QString key = m_dir.filePath("key.pem"), cert = m_dir.filePath("cert.pem");
-        int rc = QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
-                                               cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
-                                               "subjectAltName=DNS:localhost,IP:127.0.0.1"});
-        if (rc != 0)
-            return;
-        QFile kf(key), cf(cert);
-        kf.open(QIODevice::ReadOnly);
-        cf.open(QIODevice::ReadOnly);
-        m_cert = QSslCertificate(cf.readAll());
-        QSslConfiguration server = QSslConfiguration::defaultConfiguration();
-        server.setLocalCertificate(m_cert);
-        server.setPrivateKey(QSslKey(kf.readAll(), QSsl::Rsa));
-        m_server.setSslConfiguration(server);
-        QObject::connect(&m_server, &QSslServer::pendingConnectionAvailable, [this] {
-            while (auto* socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++requests;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
-                                  "Content-Length: " +
-                                  QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    bool ok() const { return m_server.isListening(); }
-    QString url() const { return QStringLiteral("https://127.0.0.1:%1/feed.json").arg(m_server.serverPort()); }
-    QSslConfiguration clientConfig() const
-    {
-        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-        c.setCaCertificates({m_cert});
-        return c;
-    }
-    int requests = 0;
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_body;
-    QSslCertificate m_cert;
-    QSslServer m_server;
-};
 } // namespace
 
 TEST(UpdateChecker, ComparesVersionsNumberByNumber)
@@ -164,4 +108,25 @@ TEST(UpdateChecker, AFeedOverTheCapIsReportedAsTooLarge)
     checker.checkNow();
     ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
     EXPECT_EQ(failed.first().first().toString(), "the update feed is too large");
+}
+
+TEST(UpdateChecker, TheDailyCheckComesADayAfterTheLastCheck)
+{
+    constexpr qint64 hour = 60 * 60 * 1000;
+    MapDefaults defaults;
+    defaults.setValue(UpdateChecker::kAutomaticKey, true);
+    defaults.setValue(UpdateChecker::kLastCheckKey,
+                      QDateTime::currentDateTimeUtc().addSecs(-23 * 3600).toString(Qt::ISODate));
+    // Any check that ends, even in a failure, starts the day again.
+    defaults.setValue(UpdateChecker::kFeedUrlKey, "http://insecure.invalid/feed.json");
+    UpdateChecker checker(defaults, "0.1.0");
+    checker.start();
+    EXPECT_GT(checker.msUntilAutomaticCheck(), hour - 60 * 1000);
+    EXPECT_LE(checker.msUntilAutomaticCheck(), hour);
+
+    checker.checkNow();
+    EXPECT_GT(checker.msUntilAutomaticCheck(), 24 * hour - 60 * 1000);
+
+    checker.setAutomaticallyChecks(false);
+    EXPECT_EQ(checker.msUntilAutomaticCheck(), -1);
 }
