@@ -108,6 +108,9 @@ void AppDelegate::applicationDidFinishLaunching()
         });
     }
 
+    // Made before the shell attaches, which shows its results; it starts below.
+    m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
+
     // Asked once here, on this thread; the views built below read the answer from isTrusted().
     m_wasTrusted = m_env.isTrusted();
     m_env.shell->attach(*this);
@@ -125,7 +128,6 @@ void AppDelegate::applicationDidFinishLaunching()
 
     applySettings();
 
-    m_updater = std::make_unique<UpdateChecker>(*m_env.defaults, QStringLiteral(SONVYL_VERSION));
     m_updater->start();
 
     if (m_wasTrusted)

@@ -51,7 +51,7 @@ public:
     virtual void activateApplication() = 0;
     // The application's top-level windows, in order.
     virtual std::vector<WindowState> windows() const = 0;
-    // Hides the application's titled windows.
+    // Hides the application's titled windows, each as its close button would.
     virtual void hideWindows() = 0;
     virtual bool statusItemHasButton() const = 0;
     virtual void togglePanel() = 0;

@@ -4,9 +4,11 @@
 #include "app/DesktopServices.h"
 #include "app/LoginItem.h"
 #include "app/NotificationPermission.h"
+#include "app/UpdateChecker.h"
 #include "core/engine/SoundEngine.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
+#include "ui/settings/MainMenuModel.h"
 #include "ui/shell/CoreFace.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingWindowController.h"
@@ -15,6 +17,7 @@
 #include "ui/shell/SystemTrayIcon.h"
 #include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
+#include "ui/shell/UpdateNoticeWindowController.h"
 #include "ui/shell/VisualizerWindowController.h"
 
 #include <QGuiApplication>
@@ -28,10 +31,12 @@ namespace {
 class OnboardingWindow final : public ShownWindow
 {
 public:
-    OnboardingWindow(OnboardingModel::Environment environment, std::function<void()> onFinish)
+    OnboardingWindow(OnboardingModel::Environment environment, std::function<void()> onFinish,
+                     WindowPlacement::ScreenArea area)
         : m_controller(std::move(environment))
     {
         m_controller.setOnFinish(std::move(onFinish));
+        m_controller.setScreenArea(std::move(area));
     }
     void show() override { m_controller.show(); }
 
@@ -40,15 +45,33 @@ private:
 };
 } // namespace
 
-DesktopShell::DesktopShell()
-    : m_headless(QGuiApplication::platformName() == QLatin1String("offscreen")),
-      m_loginItem(std::make_unique<XdgLoginItem>())
-{}
+DesktopShell::Platform::Platform() = default;
+DesktopShell::Platform::Platform(Platform&&) noexcept = default;
+DesktopShell::Platform& DesktopShell::Platform::operator=(Platform&&) noexcept = default;
+DesktopShell::Platform::~Platform() = default;
+
+DesktopShell::Platform DesktopShell::Platform::linuxDesktop()
+{
+    Platform p;
+    p.headless = QGuiApplication::platformName() == QLatin1String("offscreen");
+    p.makeTray = [] { return std::make_unique<SystemTrayIcon>(); };
+    p.makeScreens = [] { return std::make_unique<DesktopPanelScreens>(); };
+    p.makeOverlay = [] { return std::make_unique<QuickOverlayPlatform>(); };
+    p.loginItem = std::make_unique<XdgLoginItem>();
+    p.desktop = std::make_unique<QtDesktopServices>();
+    p.notificationPermission = std::make_unique<DBusNotificationPermission>();
+    p.quit = [] { QCoreApplication::quit(); };
+    return p;
+}
+
+DesktopShell::DesktopShell(Platform platform) : m_platform(std::move(platform)) {}
 
 DesktopShell::~DesktopShell()
 {
     // Windows go before the engine that made their views, and before the services their models
     // point at.
+    m_updateNotice.reset();
+    m_appShortcuts.reset();
     m_windows.reset();
     m_windowSystem.reset();
     m_visualizer.reset();
@@ -62,34 +85,34 @@ void DesktopShell::attach(AppDelegate& delegate)
 {
     m_delegate = &delegate;
     attachCoreFace(delegate);
-    if (m_headless)
+    if (m_platform.headless)
         return;
-    m_visualizer = std::make_unique<VisualizerWindowController>(
-        delegate.settings(), delegate.mainQueue(), delegate.clock(), std::make_unique<QuickOverlayPlatform>());
+    m_visualizer = std::make_unique<VisualizerWindowController>(delegate.settings(), delegate.mainQueue(),
+                                                                delegate.clock(), m_platform.makeOverlay());
 
-    MenuBarController::Services panelServices{delegate.settings(),
-                                              delegate.packStore(),
-                                              delegate.soundEngine(),
-                                              delegate.mainQueue(),
-                                              delegate.clock(),
-                                              [&delegate] { return delegate.isTrusted(); },
-                                              [] { QCoreApplication::quit(); }};
-    m_menuBar = std::make_unique<MenuBarController>(
-        std::move(panelServices), std::make_unique<SystemTrayIcon>(), std::make_unique<DesktopPanelScreens>(),
-        [](MenuBarController& controller) { return std::make_unique<QuickPanelWindow>(controller); });
+    MenuBarController::Services panelServices{delegate.settings(),    delegate.packStore(),
+                                              delegate.soundEngine(), delegate.mainQueue(),
+                                              delegate.clock(),       [&delegate] { return delegate.isTrusted(); },
+                                              m_platform.quit};
+    m_menuBar =
+        std::make_unique<MenuBarController>(std::move(panelServices), delegate.shortcut(), m_platform.makeTray(),
+                                            m_platform.makeScreens(), [this](MenuBarController& controller) {
+                                                ensureAppShortcuts();
+                                                return std::make_unique<QuickPanelWindow>(controller);
+                                            });
 
-    m_desktop = std::make_unique<QtDesktopServices>();
-    m_notificationPermission = std::make_unique<DBusNotificationPermission>();
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
     m_windowSystem->themeApplier = [store = m_themeStore.get()] { store->applyToWindows(); };
     // No tray host counts as a hidden icon: the panel is then out of reach.
     m_windowSystem->statusItemButton = [this] { return m_menuBar && m_menuBar->iconShown(); };
     m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
+    m_windowSystem->beforeWindow = [this] { ensureAppShortcuts(); };
+    m_windowSystem->screenArea = m_platform.screenArea;
     m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
-        return std::make_unique<OnboardingWindow>(
-            OnboardingModel::desktopEnvironment([&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(),
-                                                *m_desktop),
-            std::move(onFinish));
+        OnboardingModel::Environment environment = OnboardingModel::desktopEnvironment(
+            [&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(), *m_platform.desktop);
+        environment.quit = m_platform.quit;
+        return std::make_unique<OnboardingWindow>(std::move(environment), std::move(onFinish), m_platform.screenArea);
     };
     AppWindows::Services services;
     services.settings = &delegate.settings();
@@ -99,19 +122,19 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.typing = &delegate.typingMonitor();
     services.mainQueue = &delegate.mainQueue();
     services.isTrusted = [&delegate] { return delegate.isTrusted(); };
-    services.loginItem = m_loginItem.get();
+    services.loginItem = m_platform.loginItem.get();
     services.updater = [&delegate] { return delegate.updater(); };
-    services.quit = [] { QCoreApplication::quit(); };
+    services.quit = m_platform.quit;
     services.pageServices.devices = &delegate.devices();
     services.pageServices.shortcut = delegate.shortcut();
     services.pageServices.defaults = &delegate.defaults();
     services.pageServices.mainQueue = &delegate.mainQueue();
     services.pageServices.clock = &delegate.clock();
     services.pageServices.random = &delegate.random();
-    services.pageServices.loginItem = m_loginItem.get();
+    services.pageServices.loginItem = m_platform.loginItem.get();
     services.pageServices.themes = m_themeStore.get();
-    services.pageServices.desktop = m_desktop.get();
-    services.pageServices.notificationPermission = m_notificationPermission.get();
+    services.pageServices.desktop = m_platform.desktop.get();
+    services.pageServices.notificationPermission = m_platform.notificationPermission.get();
     m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
     m_windows->buildMainMenu();
     // Windows closing while the shell goes down report too: by then there is nothing to update.
@@ -124,6 +147,10 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
+    if (UpdateChecker* updater = delegate.updater()) {
+        m_updateNotice = std::make_unique<UpdateNoticeWindowController>(*updater, *m_platform.desktop);
+        m_updateNotice->setScreenArea(m_platform.screenArea);
+    }
     // A tray host coming or going moves the taskbar entry.
     QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
                      [this] { m_windows->updateActivationPolicy(); });
@@ -147,6 +174,16 @@ void DesktopShell::attachCoreFace(AppDelegate& delegate)
     m_core = std::make_unique<CoreFace>(CoreFace::Parts{&delegate.settings(), m_kits.get(), m_keyboardKits.get(),
                                                         m_mouseKits.get(), m_mixes.get(), m_sound.get()});
     UiEngine::setCore(m_core.get());
+}
+
+void DesktopShell::ensureAppShortcuts()
+{
+    if (m_appShortcuts || !m_windows || !m_windows->mainMenu())
+        return;
+    m_appShortcuts.reset(
+        UiEngine::create(QUrl(QStringLiteral("qrc:/Sonvyl/Settings/AppShortcuts.qml")),
+                         {{QStringLiteral("menu"), QVariant::fromValue(static_cast<QObject*>(m_windows->mainMenu()))}},
+                         "app shortcuts"));
 }
 
 void DesktopShell::buildMainMenu()

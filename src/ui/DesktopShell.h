@@ -2,6 +2,7 @@
 
 #include "app/AppShell.h"
 #include "ui/settings/SettingsPage.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <functional>
 #include <memory>
@@ -12,13 +13,18 @@ class CoreFace;
 class CoreKitList;
 class CoreMixes;
 class CoreSound;
-class DBusNotificationPermission;
-class QtDesktopServices;
-class ThemeStore;
+class DesktopServices;
 class DesktopWindowSystem;
+class LoginItem;
 class MenuBarController;
+class NotificationPermission;
+class OverlayPlatform;
+class PanelScreens;
+class ThemeStore;
+class QObject;
+class TrayIcon;
+class UpdateNoticeWindowController;
 class VisualizerWindowController;
-class XdgLoginItem;
 
 // The desktop face of Sonvyl: the tray icon and its panel, the overlay and the windows, put
 // together for the delegate behind the AppShell seam. On the offscreen platform (no display at
@@ -26,7 +32,30 @@ class XdgLoginItem;
 class DesktopShell final : public AppShell
 {
 public:
-    DesktopShell();
+    // What the shell asks of the desktop: the Linux services for the program, doubles for tests.
+    struct Platform
+    {
+        Platform();
+        Platform(Platform&&) noexcept;
+        Platform& operator=(Platform&&) noexcept;
+        ~Platform();
+
+        bool headless = false;
+        std::function<std::unique_ptr<TrayIcon>()> makeTray;
+        std::function<std::unique_ptr<PanelScreens>()> makeScreens;
+        std::function<std::unique_ptr<OverlayPlatform>()> makeOverlay;
+        std::unique_ptr<LoginItem> loginItem;
+        std::unique_ptr<DesktopServices> desktop;
+        std::unique_ptr<NotificationPermission> notificationPermission;
+        std::function<void()> quit;
+        // Where the windows open; the screen's own available area unless set.
+        WindowPlacement::ScreenArea screenArea;
+
+        // This session's desktop; headless on the offscreen platform.
+        static Platform linuxDesktop();
+    };
+
+    explicit DesktopShell(Platform platform = Platform::linuxDesktop());
     ~DesktopShell() override;
 
     void attach(AppDelegate& delegate) override;
@@ -45,18 +74,20 @@ public:
     VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
     // The onboarding and settings windows, the launch decision and the main menu.
     AppWindows* windows() const { return m_windows.get(); }
-    XdgLoginItem& loginItem() const { return *m_loginItem; }
+    LoginItem& loginItem() const { return *m_platform.loginItem; }
 
-    bool isHeadless() const { return m_headless; }
+    bool isHeadless() const { return m_platform.headless; }
     // Made in attach, headless or not.
     ThemeStore* themeStore() const { return m_themeStore.get(); }
     CoreFace* core() const { return m_core.get(); }
 
 private:
     void attachCoreFace(AppDelegate& delegate);
+    // Ctrl+Q and the other keys of the app, made with the first window.
+    void ensureAppShortcuts();
 
     AppDelegate* m_delegate = nullptr;
-    bool m_headless = false;
+    Platform m_platform;
     std::unique_ptr<ThemeStore> m_themeStore;
     std::unique_ptr<CoreKitList> m_kits;
     std::unique_ptr<CoreKitList> m_keyboardKits;
@@ -64,11 +95,10 @@ private:
     std::unique_ptr<CoreMixes> m_mixes;
     std::unique_ptr<CoreSound> m_sound;
     std::unique_ptr<CoreFace> m_core;
-    std::unique_ptr<XdgLoginItem> m_loginItem;
-    std::unique_ptr<QtDesktopServices> m_desktop;
-    std::unique_ptr<DBusNotificationPermission> m_notificationPermission;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;
     std::unique_ptr<AppWindows> m_windows;
+    std::unique_ptr<UpdateNoticeWindowController> m_updateNotice;
+    std::unique_ptr<QObject> m_appShortcuts;
 };

@@ -10,9 +10,12 @@ namespace {
 class SettingsWindow final : public ShownWindow
 {
 public:
-    SettingsWindow(StudioContext& context, const SettingsServices& services, MainMenuModel& menu)
+    SettingsWindow(StudioContext& context, const SettingsServices& services, MainMenuModel& menu,
+                   WindowPlacement::ScreenArea area)
         : m_controller(context, services, &menu)
-    {}
+    {
+        m_controller.setScreenArea(std::move(area));
+    }
     void show() override { m_controller.show(); }
 
 private:
@@ -47,11 +50,15 @@ DesktopWindowSystem::~DesktopWindowSystem()
 std::unique_ptr<ShownWindow>
 DesktopWindowSystem::makeSettingsWindow(StudioContext& context, const SettingsServices& services, MainMenuModel& menu)
 {
-    return std::make_unique<SettingsWindow>(context, services, menu);
+    if (beforeWindow)
+        beforeWindow();
+    return std::make_unique<SettingsWindow>(context, services, menu, screenArea);
 }
 
 std::unique_ptr<ShownWindow> DesktopWindowSystem::makeOnboardingWindow(std::function<void()> onFinish)
 {
+    if (beforeWindow)
+        beforeWindow();
     return onboardingFactory ? onboardingFactory(std::move(onFinish)) : nullptr;
 }
 
@@ -82,9 +89,10 @@ std::vector<WindowSystem::WindowState> DesktopWindowSystem::windows() const
 
 void DesktopWindowSystem::hideWindows()
 {
+    // Each goes as its close button sends it: the welcome window then finishes and stops polling.
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (window->isVisible() && isTitled(*window))
-            window->hide();
+            window->close();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/AppWindows.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QObject>
 #include <functional>
@@ -19,6 +20,10 @@ public:
     std::function<void()> themeApplier;
     std::function<bool()> statusItemButton;
     std::function<void()> panelToggle;
+    // Runs before a window is made.
+    std::function<void()> beforeWindow;
+    // Where the windows open; the screen's own available area unless set.
+    WindowPlacement::ScreenArea screenArea;
 
     std::unique_ptr<ShownWindow> makeSettingsWindow(StudioContext& context, const SettingsServices& services,
                                                     MainMenuModel& menu) override;

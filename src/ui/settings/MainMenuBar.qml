@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// "Sonvyl" and "Edit", with Ctrl where a Mac has Command.
+// "Sonvyl" and "Edit", with Ctrl where a Mac has Command. The Sonvyl menu's keys are the app's
+// own shortcuts (AppShortcuts), which work in every window.
 MenuBar {
     id: bar
 
@@ -12,12 +13,12 @@ MenuBar {
         Action { text: "About Sonvyl"; onTriggered: bar.menu.about() }
         Action { text: "Check for Updates…"; onTriggered: bar.menu.checkForUpdates() }
         MenuSeparator {}
-        Action { text: "Settings…"; shortcut: "Ctrl+,"; onTriggered: bar.menu.openSettings() }
+        Action { text: "Settings…"; onTriggered: bar.menu.openSettings() }
         Action { text: "Sound Studio…"; onTriggered: bar.menu.openStudio() }
         MenuSeparator {}
-        Action { text: "Hide Sonvyl"; shortcut: "Ctrl+H"; onTriggered: bar.menu.hide() }
+        Action { text: "Hide Sonvyl"; onTriggered: bar.menu.hide() }
         MenuSeparator {}
-        Action { text: "Quit Sonvyl"; shortcut: "Ctrl+Q"; onTriggered: bar.menu.quit() }
+        Action { text: "Quit Sonvyl"; onTriggered: bar.menu.quit() }
     }
     Menu {
         title: "Edit"

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 // The actions of the main menu ("Sonvyl" and "Edit"), shown as the menu bar of the settings
-// window. The Edit items act on the text field that has the keyboard focus.
+// window. The Edit items act on the text field that has the keyboard focus, or that had it when
+// the menu took it.
 class MainMenuModel final : public QObject
 {
     Q_OBJECT
@@ -52,9 +54,12 @@ private:
             action();
     }
     // Sent to the focused object, as a responder chain would; nothing happens when it cannot take it.
-    static void edit(const char* method);
+    void edit(const char* method);
+    void focusMoved(QObject* focus);
 
     Actions m_actions;
+    // The text field the focus was last in, kept while the focus is in a menu.
+    QPointer<QObject> m_editTarget;
     QString m_version;
     bool m_aboutShown = false;
 };

@@ -12,8 +12,12 @@ ApplicationWindow {
     readonly property int contentWidth: 820
     readonly property int contentHeight: 680
 
+    // The available height of the screen it opens on, frame taken off; 0 while it has none.
+    property int fitHeight: 0
+    readonly property int fullHeight: contentHeight + (menuBar && menuBar.visible ? menuBar.height : 0)
+
     width: contentWidth
-    height: contentHeight + (menuBar && menuBar.visible ? menuBar.height : 0)
+    height: fitHeight > 0 ? Math.min(fullHeight, fitHeight) : fullHeight
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height

@@ -5,28 +5,21 @@
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/shell/UiEngine.h"
 
-#include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QScreen>
 
 SettingsWindowController::SettingsWindowController(StudioContext& context, const SettingsServices& services,
                                                    MainMenuModel* menu, QObject* parent)
     : QObject(parent), m_model(std::make_unique<SettingsRootModel>(context, services))
 {
     m_asked.start();
-    QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsWindow.qml")));
-    // Qt 6.4 crashes creating from a component that failed to load.
     QObject* object =
-        !component.isReady()
-            ? nullptr
-            : component.createWithInitialProperties(
-                  {{QStringLiteral("rootModel"), QVariant::fromValue(static_cast<QObject*>(m_model.get()))},
-                   {QStringLiteral("menu"), QVariant::fromValue(static_cast<QObject*>(menu))}});
+        UiEngine::create(QUrl(QStringLiteral("qrc:/Sonvyl/Settings/SettingsWindow.qml")),
+                         {{QStringLiteral("rootModel"), QVariant::fromValue(static_cast<QObject*>(m_model.get()))},
+                          {QStringLiteral("menu"), QVariant::fromValue(static_cast<QObject*>(menu))}},
+                         "settings window");
     m_window.reset(qobject_cast<QQuickWindow*>(object));
     if (!m_window) {
         delete object;
-        qCCritical(lcApp, "the settings window did not load: %s", qPrintable(component.errorString()));
         return;
     }
     m_window->setObjectName(QString::fromLatin1(kThemedWindowIdentifier));
@@ -59,12 +52,14 @@ void SettingsWindowController::show()
     if (!m_shown) {
         m_shown = true;
         m_model->restorePage();
-        // Window managers that place windows themselves may ignore this.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), m_window->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->setPosition(frame.topLeft());
-        }
+        const QRect area = WindowPlacement::areaOf(*m_window, m_screenArea);
+        // On a screen shorter than the window it takes the available height; the detail column
+        // scrolls.
+        m_window->create();
+        const QMargins frame = m_window->frameMargins();
+        if (!area.isEmpty())
+            m_window->setProperty("fitHeight", area.height() - frame.top() - frame.bottom());
+        WindowPlacement::placeInside(*m_window, area);
     }
     if (m_window->windowState() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/settings/SettingsServices.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -12,8 +13,8 @@ class QQuickWindow;
 class SettingsRootModel;
 class StudioContext;
 
-// The settings window: fixed 820 x 680, native decorations, made once and hidden on close, so
-// its page and scroll position survive until the next showing.
+// The settings window: fixed 820 x 680 (shorter on a screen that is), native decorations, made
+// once and hidden on close, so its page and scroll position survive until the next showing.
 class SettingsWindowController final : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     // Shows the window, raises it and gives it the keyboard. The first showing restores the page.
     void show();
     void hide();
+    // Where it opens; the screen's own available area unless set.
+    void setScreenArea(WindowPlacement::ScreenArea area) { m_screenArea = std::move(area); }
 
     QQuickWindow* window() const { return m_window.get(); }
     SettingsRootModel& model() const { return *m_model; }
@@ -38,6 +41,7 @@ public:
 private:
     std::unique_ptr<SettingsRootModel> m_model;
     std::unique_ptr<QQuickWindow> m_window;
+    WindowPlacement::ScreenArea m_screenArea;
     bool m_shown = false;
     // From being asked for (made, the first time) to the first frame on screen, for the log.
     QElapsedTimer m_asked;

@@ -49,6 +49,8 @@ T.Button {
         return Qt.MetaModifier
     }
 
+    // Listening, it takes every combination before the app's shortcuts and the Edit menu do.
+    Keys.onShortcutOverride: event => event.accepted = recording
     Keys.onPressed: event => {
         if (!recording)
             return

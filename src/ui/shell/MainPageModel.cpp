@@ -9,8 +9,8 @@
 #include <cmath>
 
 MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuPanelModel& panel,
-                             std::function<bool()> isTrusted, std::function<void()> quit, GlobalShortcut* shortcut,
-                             QObject* parent)
+                             std::function<bool()> isTrusted, std::function<void()> quit,
+                             const GlobalShortcut* shortcut, QObject* parent)
     : QObject(parent), m_settings(settings), m_engine(engine), m_panel(panel), m_isTrusted(std::move(isTrusted)),
       m_quit(std::move(quit)), m_shortcut(shortcut)
 {

@@ -27,7 +27,7 @@ class MainPageModel : public QObject
 
 public:
     MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuPanelModel& panel, std::function<bool()> isTrusted,
-                  std::function<void()> quit, GlobalShortcut* shortcut = nullptr, QObject* parent = nullptr);
+                  std::function<void()> quit, const GlobalShortcut* shortcut, QObject* parent = nullptr);
 
     static QString statusLine(const std::optional<QString>& sleepReason, bool enabled, const QString& shortcutText);
     static QString speakerSymbolFor(float volume);
@@ -72,7 +72,7 @@ private:
     MenuPanelModel& m_panel;
     std::function<bool()> m_isTrusted;
     std::function<void()> m_quit;
-    GlobalShortcut* m_shortcut;
+    const GlobalShortcut* m_shortcut;
     bool m_bannerShown = false;
     QString m_kitName;
 };

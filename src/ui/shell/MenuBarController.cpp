@@ -13,13 +13,13 @@
 
 Q_LOGGING_CATEGORY(lcTray, "app.morvane.sonvyl.tray")
 
-MenuBarController::MenuBarController(Services services, std::unique_ptr<TrayIcon> tray,
+MenuBarController::MenuBarController(Services services, const GlobalShortcut* shortcut, std::unique_ptr<TrayIcon> tray,
                                      std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_tray(std::move(tray)), m_screens(std::move(screens)),
       m_panelFactory(std::move(panelFactory))
 {
     m_mainPage = std::make_unique<MainPageModel>(m_services.settings, m_services.soundEngine, m_model,
-                                                 m_services.isTrusted, m_services.quit, m_services.shortcut);
+                                                 m_services.isTrusted, m_services.quit, shortcut);
     m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine);
     m_mixesPage = std::make_unique<MixesPageModel>(m_services.settings, m_model);
 

@@ -53,13 +53,12 @@ public:
         Clock& clock;
         std::function<bool()> isTrusted;
         std::function<void()> quit;
-        // The status line names its combination; null reads as the default.
-        GlobalShortcut* shortcut = nullptr;
     };
     using PanelFactory = std::function<std::unique_ptr<PanelWindow>(MenuBarController&)>;
 
-    MenuBarController(Services services, std::unique_ptr<TrayIcon> tray, std::unique_ptr<PanelScreens> screens,
-                      PanelFactory panelFactory, QObject* parent = nullptr);
+    // The status line names `shortcut`'s combination; without a shortcut it names the default.
+    MenuBarController(Services services, const GlobalShortcut* shortcut, std::unique_ptr<TrayIcon> tray,
+                      std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent = nullptr);
     ~MenuBarController() override;
 
     static int pageHeight(MenuPanelModel::Page page, size_t mixCount, bool bannerShown);

@@ -136,7 +136,8 @@ Window {
                     }
                 }
                 Caption {
-                    text: "Click that icon for volume, switch kits and settings.\nQuit anytime with Ctrl+Q, or the tray icon → Quit Sonvyl."
+                    objectName: "quitHint"
+                    text: "Click that icon for volume, switch kits and settings.\nQuit anytime with Ctrl+Q, or the tray icon → Quit."
                 }
             }
         }

@@ -2,24 +2,18 @@
 
 #include "ui/shell/UiEngine.h"
 
-#include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
 
-namespace {
-Q_LOGGING_CATEGORY(lcOnboarding, "app.morvane.sonvyl.shell")
-}
+#include <algorithm>
 
 OnboardingWindowController::OnboardingWindowController(OnboardingModel::Environment environment, QObject* parent)
     : QObject(parent), m_model(std::move(environment))
 {
-    QQmlComponent component(&UiEngine::shared(), QUrl(QStringLiteral("qrc:/Sonvyl/Shell/OnboardingWindow.qml")));
-    QObject* object = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_model)}});
+    QObject* object = UiEngine::create(QUrl(QStringLiteral("qrc:/Sonvyl/Shell/OnboardingWindow.qml")),
+                                       {{QStringLiteral("model"), QVariant::fromValue(&m_model)}}, "welcome window");
     m_window = qobject_cast<QQuickWindow*>(object);
     if (!m_window) {
-        qCWarning(lcOnboarding, "onboarding window failed: %s", qPrintable(component.errorString()));
         delete object;
         return;
     }
@@ -45,9 +39,16 @@ void OnboardingWindowController::show()
         return;
     if (!m_placed) {
         m_placed = true;
-        if (QScreen* screen = m_window->screen()) {
-            QRect area = screen->availableGeometry();
-            m_window->setPosition(area.center() - QPoint(kWidth / 2, kHeight / 2));
+        const QRect area = WindowPlacement::areaOf(*m_window, m_screenArea);
+        if (!area.isEmpty()) {
+            // A screen shorter than the window: it takes the available height, its spacers give.
+            m_window->create();
+            const QMargins frame = m_window->frameMargins();
+            const int height = std::clamp(area.height() - frame.top() - frame.bottom(), kHeight / 2, kHeight);
+            m_window->setMinimumHeight(height);
+            m_window->setMaximumHeight(height);
+            m_window->resize(kWidth, height);
+            WindowPlacement::placeInside(*m_window, area);
         }
     }
     m_window->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/shell/OnboardingModel.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QObject>
 #include <functional>
@@ -25,6 +26,8 @@ public:
     void show();
     void close();
     void setOnFinish(std::function<void()> onFinish) { m_onFinish = std::move(onFinish); }
+    // Where it opens; the screen's own available area unless set.
+    void setScreenArea(WindowPlacement::ScreenArea area) { m_screenArea = std::move(area); }
 
     OnboardingModel& model() { return m_model; }
     QQuickWindow* window() const { return m_window; }
@@ -36,5 +39,6 @@ private:
     OnboardingModel m_model;
     QQuickWindow* m_window = nullptr;
     std::function<void()> m_onFinish;
+    WindowPlacement::ScreenArea m_screenArea;
     bool m_placed = false;
 };

@@ -4,18 +4,12 @@
 #include "ui/shell/VisualizerModel.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <X11/Xlib.h>
-
-namespace {
-Q_LOGGING_CATEGORY(lcOverlay, "app.morvane.sonvyl.shell")
-}
 
 QuickOverlayPlatform::QuickOverlayPlatform(QObject* parent) : OverlayPlatform(parent)
 {
@@ -72,7 +66,7 @@ bool compositorRunning()
 
 QuickOverlaySurface::QuickOverlaySurface(VisualizerModel& model) : m_model(model)
 {
-    QQmlEngine& engine = UiEngine::shared();
+    UiEngine::shared();
     m_window = new QQuickWindow;
     m_window->setObjectName(QStringLiteral("sonvyl.overlay"));
     m_window->setTitle(QStringLiteral("Sonvyl overlay"));
@@ -85,11 +79,10 @@ QuickOverlaySurface::QuickOverlaySurface(VisualizerModel& model) : m_model(model
     m_window->setFormat(format);
     m_window->setColor(Qt::transparent);
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Sonvyl/Shell/VisualizerHUD.qml")));
-    QObject* object = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+    QObject* object = UiEngine::create(QUrl(QStringLiteral("qrc:/Sonvyl/Shell/VisualizerHUD.qml")),
+                                       {{QStringLiteral("model"), QVariant::fromValue(&model)}}, "overlay");
     m_hud = qobject_cast<QQuickItem*>(object);
     if (!m_hud) {
-        qCWarning(lcOverlay, "overlay view failed: %s", qPrintable(component.errorString()));
         delete object;
         return;
     }

@@ -4,13 +4,11 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/MixesPageModel.h"
-#include "ui/shell/TrayLog.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,7 +17,7 @@
 QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* parent) : PanelWindow(parent)
 {
     // The engine first: it picks the scene graph's renderer, which the first window fixes.
-    QQmlEngine& engine = UiEngine::shared();
+    UiEngine::shared();
     m_window = std::make_unique<QQuickWindow>();
     m_window->setObjectName(QStringLiteral("sonvyl.panel"));
     // Like a popover, it never makes a taskbar entry of its own.
@@ -43,18 +41,18 @@ QuickPanelWindow::QuickPanelWindow(MenuBarController& controller, QObject* paren
         }
     });
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")));
-    QObject* object = component.createWithInitialProperties({
-        {QStringLiteral("panel"), QVariant::fromValue<QObject*>(&controller.model())},
-        {QStringLiteral("mainPage"), QVariant::fromValue<QObject*>(&controller.mainPage())},
-        {QStringLiteral("kitsPage"), QVariant::fromValue<QObject*>(&controller.kitsPage())},
-        {QStringLiteral("mixesPage"), QVariant::fromValue<QObject*>(&controller.mixesPage())},
-    });
+    QObject* object =
+        UiEngine::create(QUrl(QStringLiteral("qrc:/Sonvyl/Shell/MenuPanel.qml")),
+                         {
+                             {QStringLiteral("panel"), QVariant::fromValue<QObject*>(&controller.model())},
+                             {QStringLiteral("mainPage"), QVariant::fromValue<QObject*>(&controller.mainPage())},
+                             {QStringLiteral("kitsPage"), QVariant::fromValue<QObject*>(&controller.kitsPage())},
+                             {QStringLiteral("mixesPage"), QVariant::fromValue<QObject*>(&controller.mixesPage())},
+                         },
+                         "panel", &m_errors);
     m_content = qobject_cast<QQuickItem*>(object);
     if (!m_content) {
         delete object;
-        m_errors = component.errorString();
-        qCWarning(lcTray, "the panel could not be made: %s", qPrintable(m_errors));
         return;
     }
     m_content->setParentItem(m_window->contentItem());
@@ -76,6 +74,9 @@ bool QuickPanelWindow::isShown() const
 
 void QuickPanelWindow::showAt(const QRect& geometry)
 {
+    // An empty frame would stand where the panel could not be made.
+    if (!m_content)
+        return;
     m_wasActive = false;
     m_awaitingFrame = true;
     setGeometry(geometry);

@@ -4,6 +4,8 @@
 #include "ui/shell/CoreFace.h"
 #include "ui/shell/ThemeStore.h"
 
+#include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -11,6 +13,8 @@
 #include <memory>
 
 namespace {
+Q_LOGGING_CATEGORY(lcViews, "app.morvane.sonvyl.shell")
+
 QQmlEngine* g_engine = nullptr;
 ThemeStore* g_themeStore = nullptr;
 CoreFace* g_core = nullptr;
@@ -46,6 +50,19 @@ void UiEngine::destroy()
 {
     delete g_engine;
     g_engine = nullptr;
+}
+
+QObject* UiEngine::create(const QUrl& url, const QVariantMap& properties, const char* what, QString* error)
+{
+    QQmlComponent component(&shared(), url);
+    // Qt 6.4 crashes creating from a component that failed to load.
+    QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    if (!object) {
+        qCCritical(lcViews, "the %s could not be made: %s", what, qPrintable(component.errorString()));
+        if (error)
+            *error = component.errorString();
+    }
+    return object;
 }
 
 void UiEngine::setThemeStore(ThemeStore* store)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QVariantMap>
+
 class CoreFace;
+class QObject;
+class QString;
 class QQmlEngine;
+class QUrl;
 class ThemeStore;
 
 // The one QML engine every window shares, made when the first window needs it: nothing of
@@ -14,6 +19,10 @@ public:
     static bool exists();
     // Tests and the quit path: the engine goes before the services its singletons point at.
     static void destroy();
+    // The view of the QML file at `url`, its required `properties` set, made on the shared
+    // engine; null when it cannot be made (an incomplete install), with the reason logged under
+    // `what` (and in `error`, when given). The caller owns it.
+    static QObject* create(const QUrl& url, const QVariantMap& properties, const char* what, QString* error = nullptr);
 
     // The theme store the Theme singleton reads; the desktop shell sets it at launch. Without
     // one, a store over in-memory defaults (tests, tools).

@@ -119,6 +119,11 @@ TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
     actions.openSettings = [&] { ++settingsOpens; };
     actions.hide = [&] { ++hides; };
     MainMenuModel menu(std::move(actions), "1.2.3");
+    // The app's keys, which the desktop shell makes with its first window.
+    std::unique_ptr<QObject> keys(UiEngine::create(QUrl("qrc:/Sonvyl/Settings/AppShortcuts.qml"),
+                                                   {{"menu", QVariant::fromValue(static_cast<QObject*>(&menu))}},
+                                                   "app shortcuts"));
+    ASSERT_NE(keys, nullptr);
     SettingsWindowController controller(*h.context, h.services, &menu);
     ASSERT_NE(controller.window(), nullptr);
     QQuickWindow& window = *controller.window();

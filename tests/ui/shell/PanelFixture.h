@@ -85,8 +85,8 @@ protected:
                                              clock,
                                              [this] { return trusted; },
                                              [this] { calls.push_back("quit"); }};
-        controller = std::make_unique<MenuBarController>(std::move(services), std::move(tray), std::move(screens),
-                                                         [this](MenuBarController&) {
+        controller = std::make_unique<MenuBarController>(std::move(services), nullptr, std::move(tray),
+                                                         std::move(screens), [this](MenuBarController&) {
                                                              auto w = std::make_unique<FakePanelWindow>();
                                                              window = w.get();
                                                              return w;

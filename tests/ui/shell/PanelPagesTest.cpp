@@ -77,7 +77,7 @@ TEST_F(PanelPagesTest, MainPageFollowsSleepSoundKitAndMix)
     defaults.setValue("activeMixId", QStringLiteral("gone"));
     SettingsStore reread(defaults, notifications, mainQueue);
     MenuPanelModel panel;
-    MainPageModel stale(reread, nullptr, panel, {}, {});
+    MainPageModel stale(reread, nullptr, panel, {}, {}, nullptr);
     EXPECT_EQ(stale.mixName(), "Off");
     EXPECT_EQ(stale.kitName(), "None");
 

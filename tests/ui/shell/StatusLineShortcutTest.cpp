@@ -27,6 +27,6 @@ TEST(StatusLineShortcutTest, TheStatusLineNamesTheCombinationInForce)
     EXPECT_EQ(page.statusText().toStdString(), "Sounds on · Ctrl+Alt+J");
 
     MainPageModel noShortcut(
-        settings, nullptr, panel, [] { return true; }, [] {});
+        settings, nullptr, panel, [] { return true; }, [] {}, nullptr);
     EXPECT_EQ(noShortcut.statusText().toStdString(), "Sounds on · Ctrl+Super+K");
 }
