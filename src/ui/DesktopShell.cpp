@@ -150,6 +150,9 @@ void DesktopShell::attach(AppDelegate& delegate)
     if (UpdateChecker* updater = delegate.updater()) {
         m_updateNotice = std::make_unique<UpdateNoticeWindowController>(*updater, *m_platform.desktop);
         m_updateNotice->setScreenArea(m_platform.screenArea);
+        // Presented before its window is made.
+        QObject::connect(&m_updateNotice->model(), &UpdateNoticeModel::presented, m_updateNotice.get(),
+                         [this] { ensureAppShortcuts(); });
     }
     // A tray host coming or going moves the taskbar entry.
     QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
