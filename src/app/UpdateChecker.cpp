@@ -27,6 +27,8 @@ UpdateChecker::UpdateChecker(UserDefaults& defaults, QString currentVersion, QOb
     : QObject(parent), m_defaults(defaults), m_version(std::move(currentVersion))
 {
     m_daily.setSingleShot(true);
+    // To the second: a coarse timer may come 5 % of a day early.
+    m_daily.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_daily, &QTimer::timeout, this, [this] { check(false); });
 }
 

@@ -52,14 +52,13 @@ void SettingsWindowController::show()
     if (!m_shown) {
         m_shown = true;
         m_model->restorePage();
-        const QRect area = WindowPlacement::areaOf(*m_window, m_screenArea);
         // On a screen shorter than the window it takes the available height; the detail column
-        // scrolls.
-        m_window->create();
-        const QMargins frame = m_window->frameMargins();
-        if (!area.isEmpty())
+        // scrolls. Set before the native window exists: a window manager holds a window to the
+        // height it was made with.
+        const QRect area = WindowPlacement::areaOf(*m_window, m_screenArea);
+        WindowPlacement::placeInside(*m_window, area, [this, area](const QMargins& frame) {
             m_window->setProperty("fitHeight", area.height() - frame.top() - frame.bottom());
-        WindowPlacement::placeInside(*m_window, area);
+        });
     }
     if (m_window->windowState() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);

@@ -40,16 +40,13 @@ void OnboardingWindowController::show()
     if (!m_placed) {
         m_placed = true;
         const QRect area = WindowPlacement::areaOf(*m_window, m_screenArea);
-        if (!area.isEmpty()) {
-            // A screen shorter than the window: it takes the available height, its spacers give.
-            m_window->create();
-            const QMargins frame = m_window->frameMargins();
+        // A screen shorter than the window: it takes the available height, its spacers give.
+        WindowPlacement::placeInside(*m_window, area, [this, area](const QMargins& frame) {
             const int height = std::clamp(area.height() - frame.top() - frame.bottom(), kHeight / 2, kHeight);
             m_window->setMinimumHeight(height);
             m_window->setMaximumHeight(height);
             m_window->resize(kWidth, height);
-            WindowPlacement::placeInside(*m_window, area);
-        }
+        });
     }
     m_window->show();
     m_window->raise();

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+namespace {
+// Room kept for a title bar whose height the window manager has not told yet.
+constexpr QMargins kUntoldFrame{0, 40, 0, 0};
+} // namespace
+
 QRect WindowPlacement::frameInside(QSize size, const QMargins& frame, const QRect& area)
 {
     const int width = size.width() + frame.left() + frame.right();
@@ -26,11 +31,21 @@ QRect WindowPlacement::areaOf(const QWindow& window, const ScreenArea& area)
     return area ? area(window) : availableArea(window);
 }
 
-void WindowPlacement::placeInside(QWindow& window, const QRect& area)
+void WindowPlacement::placeInside(QWindow& window, const QRect& area, const Fit& fit)
 {
     if (area.isEmpty())
         return;
-    // Placed by its frame, so that the title bar lands inside the area too.
-    window.create();
-    window.setFramePosition(frameInside(window.size(), window.frameMargins(), area).topLeft());
+    // Without a window manager (offscreen) the frame is known once the native window exists.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        window.create();
+    const QMargins frame = window.frameMargins();
+    // A window manager tells the frame only once it has mapped the window, and then puts the
+    // frame's corner where the window was asked to go (north-west gravity): until then a title
+    // bar's room is kept and the frame is what is placed.
+    const bool told = !frame.isNull() || (window.flags() & Qt::FramelessWindowHint);
+    const QMargins room = told ? frame : kUntoldFrame;
+    if (fit)
+        fit(room);
+    const QRect outer = frameInside(window.size(), room, area);
+    window.setPosition(told ? outer.topLeft() + QPoint(frame.left(), frame.top()) : outer.topLeft());
 }

@@ -22,7 +22,9 @@ QRect frameInside(QSize size, const QMargins& frame, const QRect& area);
 QRect availableArea(const QWindow& window);
 // `area` asked of the window, the screen's own when there is no `area`.
 QRect areaOf(const QWindow& window, const ScreenArea& area);
-// Moves the window to its place in `area` at its present size. Window managers that place
-// windows themselves may ignore it.
-void placeInside(QWindow& window, const QRect& area);
+// Sizes a window for the frame around it.
+using Fit = std::function<void(const QMargins& frame)>;
+// Fits the window (when `fit` is given) and moves it to its place in `area`, before it shows.
+// Window managers that place windows themselves may ignore it.
+void placeInside(QWindow& window, const QRect& area, const Fit& fit = {});
 } // namespace WindowPlacement
