@@ -1,7 +1,7 @@
 # Sourced by the end-to-end tests: a fresh user, a private X server and sound server, fixture kits
 # of pure tones, and the real program. Everything started here is stopped by PID on exit.
 #
-#   e2e_begin NAME        # makes $E2E (temp dir), fresh HOME/XDG dirs, Xvfb, PulseAudio
+#   e2e_begin NAME        # makes $E2E (temp dir), fresh HOME/XDG dirs, Xvfb (plus $E2E_XVFB_ARGS), PulseAudio
 #   e2e_tone_kit ID       # a user kit: "a" 1000 Hz, "alpha" 500 Hz, "default" 300 Hz, "space" 2000 Hz
 #   e2e_settings JSON     # writes the settings file
 #   e2e_record_start / e2e_record_stop   # records the null sink's monitor into $E2E/rec.wav
@@ -57,7 +57,8 @@ e2e_begin()
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM
     export QT_LOGGING_RULES="app.morvane.sonvyl.*=true"
 
-    xvfb_start || e2e_fail "Xvfb did not start"
+    # shellcheck disable=SC2086 # E2E_XVFB_ARGS holds several arguments, e.g. another screen size
+    xvfb_start ${E2E_XVFB_ARGS:-} || e2e_fail "Xvfb did not start"
     pulse_up "$E2E/pa" sonvyl_null sonvyl_other || e2e_fail "PulseAudio did not start"
 }
 
