@@ -43,10 +43,16 @@ TEST(MainPageTextsTest, StatusLineSpeakerAndPercent)
         const char* percent;
     };
     const Case cases[] = {
-        {0.0f, "speaker.slash.fill", "0%"},    {0.005f, "speaker.slash.fill", "1%"},
-        {0.0099f, "speaker.slash.fill", "1%"}, {0.01f, "speaker.wave.2.fill", "1%"},
-        {0.6f, "speaker.wave.2.fill", "60%"},  {0.125f, "speaker.wave.2.fill", "13%"},
+        {0.0f, "speaker.slash.fill", "0%"},
+        {0.005f, "speaker.slash.fill", "1%"},
+        {0.0099f, "speaker.slash.fill", "1%"},
+        {0.01f, "speaker.wave.2.fill", "1%"},
+        {0.6f, "speaker.wave.2.fill", "60%"},
+        {0.125f, "speaker.wave.2.fill", "13%"},
         {1.0f, "speaker.wave.2.fill", "100%"},
+        // A hand-edited volume past any integer.
+        {1e30f, "speaker.wave.2.fill", "99999%"},
+        {-1e30f, "speaker.slash.fill", "-99999%"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MainPageModel::speakerSymbolFor(c.volume), c.symbol) << c.volume;
