@@ -119,7 +119,10 @@ TEST_F(SoundPageViewTest, DrawsInDarkAndLightThemes)
         auto scene = show();
         ASSERT_TRUE(scene->ok()) << scene->error();
         const QImage image = scene->save(QStringLiteral("settings-sound-page-%1").arg(QLatin1String(theme)));
-        EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+        // The first card, left of the "Keystroke sounds" switch: text at 0.05 over the background.
+        const QPoint card = centreOf(*scene, "isEnabled") + QPoint(-60, 0);
+        EXPECT_TRUE(Screenshot::colorNear(image, card,
+                                          Screenshot::blend(Screenshot::text(), 0.05, Screenshot::background()), 2));
         // "Keystroke sounds" is on: its switch is filled with the page accent.
         const QPoint on = centreOf(*scene, "isEnabled") + QPoint(-12, 0);
         EXPECT_TRUE(Screenshot::colorNear(image, on, Screenshot::accent(0), 40)) << theme;
