@@ -98,8 +98,10 @@ T.ComboBox {
             currentIndex: root.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
             section.property: "section"
+            // The title comes from the `section` context property: a reused heading gets only
+            // that one set anew once any enclosing context names something `section` (the
+            // settings window's page loader does), so a required property would keep its old title.
             section.delegate: Text {
-                required property string section
                 width: ListView.view.width
                 visible: section.length > 0
                 height: section.length > 0 ? implicitHeight : 0

@@ -33,8 +33,9 @@ ApplicationWindow {
         text: Theme.text
         button: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.08))
         buttonText: Theme.text
-        highlight: Theme.accent
-        highlightedText: Theme.background
+        // Selections follow the theme in force; the default accent stays what it was first.
+        highlight: Theme.accentColor(0)
+        highlightedText: Theme.onAccent
         light: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12))
         mid: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3))
         dark: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.45))

@@ -14,6 +14,9 @@ class ControlMath : public QObject
 public:
     using QObject::QObject;
 
-    // "60%": value x 100 rounded half away from zero.
+    // The largest magnitude percentText shows.
+    static constexpr float kMaxShownPercent = 99999.0f;
+
+    // "60%": value x 100 rounded half away from zero, within ±kMaxShownPercent; NaN shows 0 %.
     Q_INVOKABLE static QString percentText(float value);
 };

@@ -2,6 +2,7 @@
 
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
+#include "ui/shell/ControlMath.h"
 #include "ui/shell/MenuPanelModel.h"
 #include "ui/shell/ShortcutText.h"
 
@@ -43,10 +44,7 @@ QString MainPageModel::speakerSymbolFor(float volume)
 
 QString MainPageModel::percentTextFor(float volume)
 {
-    // In float, as the setting is: 0.005 shows 1 %, where a double product would give 0 %.
-    const float percent = volume * 100.0f;
-    const long long rounded = std::isfinite(percent) ? static_cast<long long>(std::round(percent)) : 0;
-    return QString::asprintf("%lld%%", rounded);
+    return ControlMath::percentText(volume);
 }
 
 QString MainPageModel::statusText() const

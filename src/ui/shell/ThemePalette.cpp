@@ -141,6 +141,11 @@ ThemePalette ThemePalette::defaultCustom()
 
 QColor Color::fromHex(const QString& hex)
 {
+    return parseHex(hex).value_or(QColor(Qt::black));
+}
+
+std::optional<QColor> Color::parseHex(const QString& hex)
+{
     qsizetype begin = 0;
     qsizetype end = hex.size();
     while (begin < end && hex.at(begin) == QLatin1Char('#'))
@@ -151,16 +156,14 @@ QColor Color::fromHex(const QString& hex)
     if (digits.size() == 3)
         digits = QString(digits[0]) + digits[0] + digits[1] + digits[1] + digits[2] + digits[2];
     // At most 16 digits fit 64 bits; toULongLong would also take "0x", signs and spaces.
+    if (digits.isEmpty() || digits.size() > 16)
+        return std::nullopt;
     quint64 v = 0;
-    if (!digits.isEmpty() && digits.size() <= 16) {
-        for (QChar c : std::as_const(digits)) {
-            const int d = hexDigit(c);
-            if (d < 0) {
-                v = 0;
-                break;
-            }
-            v = (v << 4) | quint64(d);
-        }
+    for (QChar c : std::as_const(digits)) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            return std::nullopt;
+        v = (v << 4) | quint64(d);
     }
     return QColor::fromRgb(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF));
 }

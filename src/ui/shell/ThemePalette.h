@@ -60,6 +60,8 @@ namespace Color {
 // A strict reading of "#RRGGBB": hash signs trimmed at both ends, three digits doubled, only the
 // low 24 bits kept; anything that is not 1 to 16 hex digits is black.
 QColor fromHex(const QString& hex);
+// The same reading, nothing where fromHex gives black for want of a colour.
+std::optional<QColor> parseHex(const QString& hex);
 // "#RRGGBB" in upper case, each component rounded half away from zero.
 QString hexString(const QColor& color);
 } // namespace Color

@@ -5,7 +5,35 @@
 
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QLoggingCategory>
 #include <QQuickWindow>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTheme, "app.morvane.sonvyl.shell")
+
+// A stored colour that does not decode would draw black, text on background included: it takes
+// its role's colour from the default custom palette instead.
+void replaceUnreadable(QString& colour, const QString& fallback, const QString& role)
+{
+    if (Color::parseHex(colour))
+        return;
+    qCWarning(lcTheme).noquote() << "The custom theme's" << role << "colour" << ('"' + colour + '"')
+                                 << "is not a colour; it shows as" << fallback;
+    colour = fallback;
+}
+
+ThemePalette readable(ThemePalette palette)
+{
+    const ThemePalette fallback = ThemePalette::defaultCustom();
+    replaceUnreadable(palette.background, fallback.background, QStringLiteral("background"));
+    replaceUnreadable(palette.text, fallback.text, QStringLiteral("text"));
+    replaceUnreadable(palette.onAccent, fallback.onAccent, QStringLiteral("onAccent"));
+    for (qsizetype i = 0; i < palette.accents.size(); ++i)
+        replaceUnreadable(palette.accents[i], fallback.accents[std::min(i, fallback.accents.size() - 1)],
+                          QStringLiteral("accent %1").arg(i + 1));
+    return palette;
+}
+} // namespace
 
 ThemeStore::ThemeStore(UserDefaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
 {
@@ -15,7 +43,7 @@ ThemeStore::ThemeStore(UserDefaults& defaults, QObject* parent) : QObject(parent
     std::optional<ThemePalette> stored;
     if (const std::optional<QJsonValue> custom = m_defaults.value(QLatin1String(kCustomThemeKey)))
         stored = ThemePalette::fromJson(*custom);
-    m_custom = stored ? *stored : ThemePalette::defaultCustom();
+    m_custom = stored ? readable(*stored) : ThemePalette::defaultCustom();
     m_palette = paletteFor(m_selectedID);
 }
 

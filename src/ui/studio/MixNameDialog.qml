@@ -65,6 +65,10 @@ Dialog {
             topPadding: 2
             bottomPadding: 2
             selectByMouse: true
+            // Bound here as well as in the window's palette: Qt 6.4 does not pass a later palette
+            // change on to a control inside a popup made before it.
+            selectionColor: Theme.accentColor(0)
+            selectedTextColor: Theme.onAccent
             Accessible.name: "Name"
             background: Rectangle {
                 radius: 5

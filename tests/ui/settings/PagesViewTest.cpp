@@ -51,6 +51,57 @@ std::unique_ptr<ScreenshotScene> section(const char* type, QObject* model, const
     return scene;
 }
 
+// The first visible item of QML type `type` at or under `root`.
+QQuickItem* firstShown(QQuickItem* root, const char* type)
+{
+    if (!root->isVisible())
+        return nullptr;
+    if (QByteArray(root->metaObject()->className()).startsWith(QByteArray(type) + "_QML"))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = firstShown(child, type))
+            return found;
+    return nullptr;
+}
+
+// The page's first card is drawn in the text colour at 0.05 over the theme's background.
+::testing::AssertionResult cardDrawn(ScreenshotScene& scene, const QImage& image)
+{
+    QQuickItem* card = firstShown(scene.item(), "SettingsCard");
+    if (!card)
+        return ::testing::AssertionFailure() << "no card shown";
+    const QPoint inside = card->mapToScene(QPointF(20, 3)).toPoint();
+    return Screenshot::colorNear(image, inside, Screenshot::blend(Screenshot::text(), 0.05, Screenshot::background()),
+                                 2);
+}
+
+// Each theme swatch is filled with its theme's background, the chosen one outlined in the accent.
+::testing::AssertionResult swatchesDrawn(ScreenshotScene& scene, const QImage& image)
+{
+    std::vector<QQuickItem*> items{scene.item()};
+    for (size_t i = 0; i < items.size(); ++i)
+        for (QQuickItem* child : items[i]->childItems())
+            items.push_back(child);
+    int swatches = 0;
+    for (QQuickItem* cell : items) {
+        const QString id = cell->property("themeId").toString();
+        if (id.isEmpty())
+            continue;
+        ++swatches;
+        const ThemePalette* preset = ThemePalette::preset(id);
+        const QColor fill = Color::fromHex(preset ? preset->background : UiEngine::themeStore().custom().background);
+        const QPoint inside = cell->mapToScene(QPointF(12, 23)).toPoint();
+        if (auto r = Screenshot::colorNear(image, inside, fill, 2); !r)
+            return r << " in the " << id.toStdString() << " swatch";
+        const QPoint edge = cell->mapToScene(QPointF(cell->width() / 2, 1)).toPoint();
+        if (cell->property("selected").toBool() && !Screenshot::colorNear(image, edge, Screenshot::accent(0), 30))
+            return Screenshot::colorNear(image, edge, Screenshot::accent(0), 30) << " on the chosen swatch's outline";
+    }
+    if (swatches != 14)
+        return ::testing::AssertionFailure() << swatches << " swatches";
+    return ::testing::AssertionSuccess();
+}
+
 bool shown(ScreenshotScene& scene, const char* name)
 {
     QQuickItem* item = find(scene, name);
@@ -119,9 +170,10 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             const char* type;
             QObject* model;
             const char* extra;
+            ::testing::AssertionResult (*drawn)(ScreenshotScene&, const QImage&) = cardDrawn;
         } shots[] = {
             {"behaviour", "GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false"},
-            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true"},
+            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true", swatchesDrawn},
             {"sleep", "SleepPage", &p.sleep, ""},
             {"notifications", "NotificationsPage", &p.notifications, ""},
             {"stats-waiting", "StatsPage", &p.stats, ""},
@@ -132,7 +184,7 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             auto scene = section(shot.type, shot.model, shot.extra);
             ASSERT_TRUE(scene->ok()) << scene->error();
             const QImage image = scene->save(QStringLiteral("settings-%1-%2").arg(shot.name, theme));
-            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+            EXPECT_TRUE(shot.drawn(*scene, image));
         }
 
         // The recorder listening after a refused combination, its reason under the card.
@@ -156,7 +208,8 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
             ASSERT_TRUE(look->ok()) << look->error();
             const QImage image = look->save(QStringLiteral("settings-look-custom-%1").arg(theme));
-            EXPECT_TRUE(Screenshot::colorNear(image, {2, 2}, Screenshot::background(), 8));
+            EXPECT_TRUE(swatchesDrawn(*look, image));
+            EXPECT_TRUE(cardDrawn(*look, image));
             themes.setCustom(QColor(before.background), QColor(before.text),
                              QColor(before.accents.isEmpty() ? QStringLiteral("#E8C773") : before.accents.first()));
         }

@@ -128,14 +128,53 @@ TEST(SettingsRootModelTest, HeaderAndSidebarComeFromThePageList)
 
 TEST(SettingsRootModelTest, APageShowsOnlyTheSectionsWhoseModelsAreBuilt)
 {
+    using Section = SettingsRootModel::Section;
+    struct Shown
+    {
+        const char* file;
+        Section section;
+        const char* flags; // GeneralPage's halves, as the view is made with them
+    };
+    const std::pair<SettingsPage, std::vector<Shown>> pages[] = {
+        {SettingsPage::sounds, {{"SoundPage.qml", Section::soundPage, ""}, {"TuneView.qml", Section::tuneView, ""}}},
+        {SettingsPage::mix, {{"MixView.qml", Section::mixView, ""}}},
+        {SettingsPage::create, {{"CreateView.qml", Section::createView, ""}}},
+        {SettingsPage::behaviour,
+         {{"GeneralPage.qml", Section::generalPage, "behaviour"},
+          {"SleepPage.qml", Section::sleepPage, ""},
+          {"NotificationsPage.qml", Section::notificationsPage, ""}}},
+        {SettingsPage::look,
+         {{"GeneralPage.qml", Section::generalPage, "theme"}, {"VisualizerPage.qml", Section::visualizerPage, ""}}},
+        {SettingsPage::about, {{"StatsPage.qml", Section::statsPage, ""}, {"AboutPage.qml", Section::aboutPage, ""}}},
+    };
+    ASSERT_EQ(std::size(pages), SettingsPages::kRows.size());
     StudioHarness h;
     SettingsRootModel model(*h.context, h.services);
-    for (const auto& row : SettingsPages::kRows) {
-        model.setPage(row.page);
+    QAbstractItemModel& list = *model.sections();
+    const auto role = [&](const char* name) { return list.roleNames().key(name); };
+    for (const auto& [page, expected] : pages) {
+        SCOPED_TRACE(SettingsPages::rawValue(page).data());
+        model.setPage(page);
         for (const auto& section : model.sectionList().sections()) {
             EXPECT_NE(section.model, nullptr);
             EXPECT_TRUE(section.source.toString().startsWith("qrc:/Sonvyl/"))
                 << section.source.toString().toStdString();
+        }
+        // What the view reads: every section of the page in order, each with its own model.
+        ASSERT_EQ(list.rowCount(), int(expected.size()));
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const Shown& shown = expected[size_t(row)];
+            const QModelIndex index = list.index(row, 0);
+            EXPECT_EQ(index.data(role("source")).toUrl().fileName(), QLatin1String(shown.file));
+            QObject* sectionModel = index.data(role("sectionModel")).value<QObject*>();
+            EXPECT_NE(sectionModel, nullptr) << shown.file;
+            EXPECT_EQ(sectionModel, model.model(shown.section)) << shown.file;
+            const QVariantMap properties = index.data(role("properties")).toMap();
+            EXPECT_EQ(properties.value("model").value<QObject*>(), sectionModel);
+            if (*shown.flags) {
+                EXPECT_EQ(properties.value("showsBehaviour").toBool(), QByteArray(shown.flags) == "behaviour");
+                EXPECT_EQ(properties.value("showsTheme").toBool(), QByteArray(shown.flags) == "theme");
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
+#include "ui/studio/MixViewModel.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,6 +20,21 @@ QQuickItem* findItem(QQuickWindow& window, const QString& name)
 {
     return Screenshot::findItem(window.contentItem(), name);
 }
+
+// The window shown on `page`, the page stored as the last one.
+struct OpenWindow
+{
+    explicit OpenWindow(const char* page)
+        : h([page](MemoryUserDefaults& d) { d.seed("lastSettingsPage", page); }),
+          controller(*h.context, h.services, nullptr)
+    {
+        controller.show();
+    }
+    bool exposed() { return controller.window() && QTest::qWaitForWindowExposed(controller.window()); }
+
+    StudioHarness h;
+    SettingsWindowController controller;
+};
 } // namespace
 
 TEST(SettingsWindowTest, FixedSizeTitledWindowThatHidesOnCloseAndShowsTheStoredPage)
@@ -162,12 +178,9 @@ TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
 TEST(SettingsWindowTest, LookPageShowsTheThemeGridAndASwatchChoosesItsTheme)
 {
     ScopedTheme theme(QStringLiteral("mono"));
-    StudioHarness h([](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "look"); });
-    SettingsWindowController controller(*h.context, h.services, nullptr);
-    ASSERT_NE(controller.window(), nullptr);
-    QQuickWindow& window = *controller.window();
-    controller.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    OpenWindow open("look");
+    ASSERT_TRUE(open.exposed());
+    QQuickWindow& window = *open.controller.window();
     QQuickItem* slot = findItem(window, "themeGrid");
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(slot->isVisible());
@@ -177,4 +190,32 @@ TEST(SettingsWindowTest, LookPageShowsTheThemeGridAndASwatchChoosesItsTheme)
     const QPointF chalk(cellWidth + 10 + cellWidth / 2, 29 + 2 * (46 + 7 + 14 + 12) + 20);
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, slot->mapToScene(chalk).toPoint());
     EXPECT_EQ(UiEngine::themeStore().selectedID(), "chalk");
+}
+
+// A text field's selection takes the accent of the theme in force, not the one the window was
+// made in, and its selected text the colour drawn on that accent.
+TEST(SettingsWindowTest, TextSelectionFollowsTheThemeInForce)
+{
+    ScopedTheme theme(QStringLiteral("mono"));
+    OpenWindow open("mix");
+    ASSERT_TRUE(open.exposed());
+    QQuickWindow& window = *open.controller.window();
+    auto* mix = qobject_cast<MixViewModel*>(open.controller.model().mixView());
+    ASSERT_NE(mix, nullptr);
+    for (const char* id : {"mono", "chalk", "ember"}) {
+        SCOPED_TRACE(id);
+        UiEngine::themeStore().select(QString::fromLatin1(id));
+        mix->promptMixName(false);
+        QCoreApplication::processEvents();
+        QQuickItem* field = findItem(window, "mixNameField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->property("selectionColor").value<QColor>(), Screenshot::accent(0));
+        EXPECT_EQ(field->property("selectedTextColor").value<QColor>(), Screenshot::onAccent());
+        // What the style's other controls draw a selection with.
+        auto* palette = window.property("palette").value<QObject*>();
+        ASSERT_NE(palette, nullptr);
+        EXPECT_EQ(palette->property("highlight").value<QColor>(), Screenshot::accent(0));
+        EXPECT_EQ(palette->property("highlightedText").value<QColor>(), Screenshot::onAccent());
+        mix->cancelMixName();
+    }
 }

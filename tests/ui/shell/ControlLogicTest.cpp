@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -27,8 +28,19 @@ TEST(ControlMathTest, PercentTextRoundsInFloatHalfAwayFromZero)
     {
         float value;
         const char* text;
-    } cases[] = {{0.0f, "0%"},    {0.0049f, "0%"}, {0.005f, "1%"}, {0.6f, "60%"},
-                 {0.125f, "13%"}, {1.0f, "100%"},  {1.5f, "150%"}, {-0.005f, "-1%"}};
+    } cases[] = {{0.0f, "0%"},
+                 {0.0049f, "0%"},
+                 {0.005f, "1%"},
+                 {0.6f, "60%"},
+                 {0.125f, "13%"},
+                 {1.0f, "100%"},
+                 {1.5f, "150%"},
+                 {-0.005f, "-1%"},
+                 // Hand-edited values past any integer: bounded, never a wrapped number.
+                 {1e30f, "99999%"},
+                 {-1e30f, "-99999%"},
+                 {std::numeric_limits<float>::infinity(), "99999%"},
+                 {std::numeric_limits<float>::quiet_NaN(), "0%"}};
     for (const auto& c : cases)
         EXPECT_EQ(ControlMath::percentText(c.value), c.text) << c.value;
 }

@@ -4,6 +4,8 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MixesPageModel.h"
 
+#include <QSignalSpy>
+
 using Page = MenuPanelModel::Page;
 
 namespace {
@@ -43,10 +45,16 @@ TEST(MainPageTextsTest, StatusLineSpeakerAndPercent)
         const char* percent;
     };
     const Case cases[] = {
-        {0.0f, "speaker.slash.fill", "0%"},    {0.005f, "speaker.slash.fill", "1%"},
-        {0.0099f, "speaker.slash.fill", "1%"}, {0.01f, "speaker.wave.2.fill", "1%"},
-        {0.6f, "speaker.wave.2.fill", "60%"},  {0.125f, "speaker.wave.2.fill", "13%"},
+        {0.0f, "speaker.slash.fill", "0%"},
+        {0.005f, "speaker.slash.fill", "1%"},
+        {0.0099f, "speaker.slash.fill", "1%"},
+        {0.01f, "speaker.wave.2.fill", "1%"},
+        {0.6f, "speaker.wave.2.fill", "60%"},
+        {0.125f, "speaker.wave.2.fill", "13%"},
         {1.0f, "speaker.wave.2.fill", "100%"},
+        // A hand-edited volume past any integer.
+        {1e30f, "speaker.wave.2.fill", "99999%"},
+        {-1e30f, "speaker.slash.fill", "-99999%"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MainPageModel::speakerSymbolFor(c.volume), c.symbol) << c.volume;
@@ -73,11 +81,15 @@ TEST_F(PanelPagesTest, MainPageFollowsSleepSoundKitAndMix)
     EXPECT_EQ(page.mixName(), "Off");
     addMixes(1);
     EXPECT_EQ(page.mixName(), "Mix 1");
-    // An active id that names no mix reads as no mix.
-    defaults.setValue("activeMixId", QStringLiteral("gone"));
-    SettingsStore reread(defaults, notifications, mainQueue);
+    // The active mix deleted while the page shows it (the Studio's Delete) reads as no mix, and
+    // the page says so to its view.
+    QSignalSpy mixNameChanges(&page, &MainPageModel::mixNameChanged);
+    settings->deleteMix("mix-1");
+    EXPECT_FALSE(mixNameChanges.isEmpty());
+    EXPECT_EQ(page.mixName(), "Off");
+    // A page without an engine has no kit to name.
     MenuPanelModel panel;
-    MainPageModel stale(reread, nullptr, panel, {}, {}, nullptr);
+    MainPageModel stale(*settings, nullptr, panel, {}, {}, nullptr);
     EXPECT_EQ(stale.mixName(), "Off");
     EXPECT_EQ(stale.kitName(), "None");
 
@@ -272,12 +284,27 @@ TEST_F(PanelPagesTest, MixRowsMarksAndPartCounts)
               (std::vector<std::string>{"Off — main kit only*", "Mix 1", "Mix 2"}));
 }
 
-TEST_F(PanelPagesTest, AnActiveIdNamingNoMixReadsAsOff)
+// The store never holds an id that names no mix: it drops one as it loads and forgets the
+// active id when that mix is deleted. What reaches the panel is the active mix going away.
+TEST_F(PanelPagesTest, AnActiveMixThatIsGoneReadsAsOff)
 {
     defaults.setValue("activeMixId", QStringLiteral("gone"));
     addKit("velvet", kSound);
     settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
     makeController("velvet");
-    EXPECT_EQ(controller->mixesPage().subtitle(), "Off");
-    EXPECT_TRUE(controller->mixesPage().index(0).data(MixesPageModel::MarkedRole).toBool());
+    MixesPageModel& mixes = controller->mixesPage();
+    QAbstractItemModelTester tester(&mixes, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(mixes.subtitle(), "Off");
+    EXPECT_TRUE(mixes.index(0).data(MixesPageModel::MarkedRole).toBool());
+
+    // Deleted while the panel lists it.
+    addMixes(2);
+    ASSERT_EQ(rows(mixes, MixesPageModel::MarkedRole),
+              (std::vector<std::string>{"Off — main kit only", "Mix 1", "Mix 2*"}));
+    QSignalSpy subtitleChanges(&mixes, &MixesPageModel::activeChanged);
+    settings->deleteMix("mix-2");
+    EXPECT_EQ(rows(mixes, MixesPageModel::MarkedRole), (std::vector<std::string>{"Off — main kit only*", "Mix 1"}));
+    EXPECT_FALSE(subtitleChanges.isEmpty());
+    EXPECT_EQ(mixes.subtitle(), "Off");
+    EXPECT_EQ(controller->mainPage().mixName(), "Off");
 }

@@ -5,6 +5,7 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MixesPageModel.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -53,6 +54,25 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "at " << r.top() << "-" << r.bottom() << " in " << s.item()->height();
     }
+    // The first text item under `root` that shows `text`.
+    static QQuickItem* textItem(QQuickItem* root, const QString& text)
+    {
+        if (root->inherits("QQuickText") && root->property("text").toString() == text)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = textItem(child, text))
+                return found;
+        return nullptr;
+    }
+    // Some pixel of `rect` stands out from `ground`.
+    static bool inked(const QImage& image, const QRect& rect, const QColor& ground)
+    {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (!Screenshot::colorNear(image, {x, y}, ground, 40))
+                    return true;
+        return false;
+    }
     static void click(ScreenshotScene& s, QQuickItem* item)
     {
         ASSERT_TRUE(item);
@@ -97,10 +117,33 @@ TEST_F(PanelScreenshotTest, KitsPageInDarkAndLightWithPlainTextNames)
         controller->model().setPage(Page::kits);
         auto s = scene();
         ASSERT_TRUE(s->ok()) << s->error();
-        s->save(QStringLiteral("panel-kits-%1").arg(theme));
+        const QImage image = s->save(QStringLiteral("panel-kits-%1").arg(theme));
         auto* list = find(*s, "kitList");
         ASSERT_TRUE(list);
         EXPECT_EQ(list->property("count").toInt(), controller->kitsPage().rowCount());
+
+        // The name with markup is drawn as it is written: as wide as its plain characters.
+        const QString markup = QStringLiteral("<b>My</b> kit & <i>more</i>");
+        QQuickItem* name = textItem(list, markup);
+        ASSERT_TRUE(name);
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        EXPECT_NEAR(name->implicitWidth(), metrics.horizontalAdvance(markup), 2);
+
+        // The current kit's row is lit (text at 0.06 over the card) and ticked; another row is neither.
+        QQuickItem* velvet = textItem(list, QStringLiteral("Velvet"));
+        QQuickItem* pistol = textItem(list, QStringLiteral("Pistol"));
+        ASSERT_TRUE(velvet && pistol);
+        const auto rowY = [](QQuickItem* label) { return int(label->mapToScene({0, label->height() / 2}).y()); };
+        const QColor card = image.pixelColor(200, rowY(pistol));
+        const QColor lit = Screenshot::blend(Screenshot::text(), 0.06, card);
+        EXPECT_FALSE(Screenshot::colorNear(image, {200, rowY(pistol)}, lit, 2));
+        EXPECT_TRUE(Screenshot::colorNear(image, {200, rowY(velvet)}, lit, 2));
+        // The tick sits in the 12-point column left of the name.
+        const auto tick = [&](QQuickItem* label) {
+            return QRect(int(label->mapToScene({0, 0}).x()) - 8 - 12, rowY(label) - 6, 12, 12);
+        };
+        EXPECT_TRUE(inked(image, tick(velvet), lit));
+        EXPECT_FALSE(inked(image, tick(pistol), card));
     }
 }
 

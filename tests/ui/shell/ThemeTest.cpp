@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,8 +174,49 @@ TEST_F(StoreFixture, BadCustomThemesGiveTheDefaultCustomPaletteAndStayOnDisk)
     EXPECT_EQ(empty.accentColors().size(), 1);
 
     defaults.seed("customTheme", badColours);
-    ThemeStore black(defaults);
-    EXPECT_EQ(black.background(), QColor(Qt::black)) << "an unreadable colour draws black";
+    ThemeStore unreadable(defaults);
+    EXPECT_EQ(unreadable.background(), Color::fromHex("#0F0F10")) << "an unreadable colour takes the default's";
+    EXPECT_TRUE(defaults.writes().empty());
+}
+
+// Each colour that does not decode takes its role's colour from the default custom palette, so
+// the window stays readable; the others are kept, every replacement is logged, nothing is written.
+TEST_F(StoreFixture, UnreadableCustomColoursTakeTheDefaultCustomColourOfTheirRole)
+{
+    const ThemePalette fallback = ThemePalette::defaultCustom();
+    QJsonObject stored = fallback.toJson();
+    stored["background"] = "#zzzzzz";
+    stored["text"] = "";
+    stored["onAccent"] = "#abc";
+    stored["accents"] = QJsonArray{"#3366CC", "red", "#"};
+    defaults.seed("themeID", "custom");
+    defaults.seed("customTheme", stored);
+
+    std::vector<QString> lines;
+    {
+        static std::vector<QString>* sink = nullptr;
+        sink = &lines;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+                if (QByteArray(context.category).startsWith("app.morvane.sonvyl."))
+                    sink->push_back(message);
+            });
+        ThemeStore store(defaults);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(store.palette(), store.custom());
+        EXPECT_EQ(store.custom(), (ThemePalette{"custom",
+                                                "Custom",
+                                                fallback.background,
+                                                fallback.text,
+                                                "#abc",
+                                                {"#3366CC", fallback.accents[1], fallback.accents[2]}}));
+        EXPECT_EQ(store.background(), Color::fromHex("#0F0F10"));
+        EXPECT_EQ(store.text(), Color::fromHex("#EDEDEE"));
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    for (const char* role : {"background", "text", "accent 2", "accent 3"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(role); }))
+            << role;
     EXPECT_TRUE(defaults.writes().empty());
 }
 

@@ -92,11 +92,15 @@ TEST(VisualizerScreenshotTest, OnboardingStepsInDarkAndLight)
         const char* name;
         bool trusted;
         bool appImage;
+        const char* item;   // the step's own column
+        const char* button; // its filled button
     };
+    const Step steps[] = {{"move", false, true, "moveStep", "showMeButton"},
+                          {"permission", false, false, "permissionStep", "openHelpButton"},
+                          {"allset", true, false, "allSetStep", "doneButton"}};
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
-        for (const Step& s :
-             {Step{"move", false, true}, Step{"permission", false, false}, Step{"allset", true, false}}) {
+        for (const Step& s : steps) {
             SCOPED_TRACE(std::string(theme) + " " + s.name);
             ShellFixture f;
             RecordingDesktopServices desktop;
@@ -115,6 +119,16 @@ TEST(VisualizerScreenshotTest, OnboardingStepsInDarkAndLight)
             auto scene = ScreenshotScene::ofWindow(*controller.window());
             QImage image = scene->save(QStringLiteral("onboarding-%1-%2").arg(s.name, theme));
             EXPECT_TRUE(Screenshot::colorNear(image, {4, 4}, Screenshot::background(), 2));
+            // Only this step shows, and its button is drawn filled with the accent.
+            for (const Step& other : steps) {
+                auto* column = controller.window()->findChild<QQuickItem*>(QString::fromLatin1(other.item));
+                ASSERT_TRUE(column) << other.item;
+                EXPECT_EQ(column->isVisible(), &other == &s) << other.item;
+            }
+            auto* button = controller.window()->findChild<QQuickItem*>(QString::fromLatin1(s.button));
+            ASSERT_TRUE(button);
+            const QPoint fill = button->mapToScene(QPointF(8, button->height() / 2)).toPoint();
+            EXPECT_TRUE(Screenshot::colorNear(image, fill, Screenshot::accent(0), 3));
             controller.close();
         }
     }

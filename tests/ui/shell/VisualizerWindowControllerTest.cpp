@@ -1,6 +1,7 @@
 #include "ui/shell/VisualizerWindowController.h"
 #include "ShellFixture.h"
 #include "ui/shell/QuickOverlay.h"
+#include "ui/shell/ThemePalette.h"
 #include "ui/shell/VisualizerStyle.h"
 
 #include <QGuiApplication>
@@ -145,20 +146,17 @@ TEST(VisualizerStyleTest, PlainLabelsStayReadableOnTheDarkKeyTop)
         double x = lum(a), y = lum(b);
         return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
     };
-    struct Palette
-    {
-        const char* name;
-        QColor text, background;
-    };
-    // mono, chalk and milk, and a light custom palette with a dark background.
-    for (const Palette& p :
-         {Palette{"mono", QColor("#EDEDEE"), QColor("#0F0F10")}, Palette{"chalk", QColor("#17171A"), QColor("#F4F4F2")},
-          Palette{"milk", QColor("#241F19"), QColor("#F3EDE3")},
-          Palette{"dark text on dark", QColor("#202020"), QColor("#303030")}}) {
-        QColor label = VisualizerStyle::plainLabelColor(p.text, p.background);
-        EXPECT_GT(contrast(label, top), 7.0) << p.name;
+    // Every built-in palette as the views get it (dark ones, and chalk and milk with dark text on a
+    // light background), and a custom palette of dark text on a dark background.
+    std::vector<ThemePalette> palettes = ThemePalette::presets();
+    palettes.push_back(ThemePalette::custom(QColor("#303030"), QColor("#202020"), QColor("#E8C773")));
+    for (const ThemePalette& p : palettes) {
+        QColor label = VisualizerStyle::plainLabelColor(Color::fromHex(p.text), Color::fromHex(p.background));
+        EXPECT_GT(contrast(label, top), 7.0) << p.id.toStdString();
     }
-    EXPECT_EQ(VisualizerStyle::plainLabelColor(QColor("#EDEDEE"), QColor("#0F0F10")), QColor("#EDEDEE"));
+    const ThemePalette& mono = *ThemePalette::preset(QStringLiteral("mono"));
+    EXPECT_EQ(VisualizerStyle::plainLabelColor(Color::fromHex(mono.text), Color::fromHex(mono.background)),
+              Color::fromHex(mono.text));
 }
 
 } // namespace

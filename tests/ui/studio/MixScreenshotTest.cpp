@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 
 // The mix page, its keyboard map with a few changed groups, the naming dialog and the group
 // editor, each in the dark and the light theme.
@@ -53,6 +54,27 @@ protected:
         return item->mapToScene(QPointF(3, item->height() / 2)).toPoint();
     }
 
+    // The visible items of QML type `type` in the scene, in tree order.
+    static std::vector<QQuickItem*> shown(const ScreenshotScene& scene, const char* type)
+    {
+        std::vector<QQuickItem*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (QByteArray(item->metaObject()->className()).startsWith(QByteArray(type) + "_QML"))
+                out.push_back(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene.window().contentItem());
+        return out;
+    }
+    // Just inside a capsule's left end, clear of its label.
+    static QPoint leftInside(const QQuickItem& item)
+    {
+        return item.mapToScene(QPointF(8, item.height() / 2)).toPoint();
+    }
+
     // A cap's body over the keyboard card over the background.
     static QColor capColour(double opacity)
     {
@@ -69,6 +91,15 @@ TEST_F(MixScreenshotTest, ThePageWithoutAMix)
         ASSERT_TRUE(scene->ok()) << scene->error();
         const QImage image = scene->save(QStringLiteral("studio-mix-empty-%1").arg(QLatin1String(theme)));
         EXPECT_TRUE(Screenshot::colorNear(image, {2, 250}, Screenshot::background(), 8));
+        // No keyboard map; the card that explains mixes, its "New mix" button in the mix page's accent.
+        QQuickItem* cap = findItem(scene->window().contentItem(), QStringLiteral("cap-3-12"));
+        EXPECT_TRUE(!cap || !cap->isVisible());
+        const std::vector<QQuickItem*> buttons = shown(*scene, "AccentButton");
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0]->property("text").toString(), "New mix");
+        EXPECT_TRUE(Screenshot::colorNear(image, leftInside(*buttons[0]), Screenshot::accent(2), 3));
+        const QPoint card = leftInside(*buttons[0]) - QPoint(16, 0);
+        EXPECT_TRUE(Screenshot::colorNear(image, card, capColour(0), 2));
     }
 }
 
@@ -135,6 +166,18 @@ TEST_F(MixScreenshotTest, TheGroupEditor)
                                  [](const Chip& c) { return c.selected; });
         ASSERT_NE(chip, model->tabs()->rows().end());
         EXPECT_EQ(chip->text, QStringLiteral("Fun"));
+        // The chosen family, kit and sound are filled with the accent, every other chip with text at 0.1.
+        std::vector<QString> chosen;
+        for (QQuickItem* c : shown(*scene, "MixChip")) {
+            const bool selected = c->property("selected").toBool();
+            if (selected)
+                chosen.push_back(c->property("text").toString());
+            const QColor fill =
+                selected ? Screenshot::accent(2) : Screenshot::blend(Screenshot::text(), 0.1, Screenshot::background());
+            EXPECT_TRUE(Screenshot::colorNear(image, leftInside(*c), fill, selected ? 3 : 4))
+                << c->property("text").toString().toStdString();
+        }
+        EXPECT_EQ(chosen, (std::vector<QString>{"Fun", "Pistol", "Reload"}));
     }
     // The whole page with the popover open on Return.
     ScopedTheme scoped(QStringLiteral("mono"));

@@ -4,9 +4,11 @@
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/TuneViewModel.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -47,6 +49,19 @@ protected:
     {
         return scene.item()->findChild<QQuickItem*>(name);
     }
+    // The visible text items under `root`, in tree order.
+    static std::vector<QQuickItem*> texts(QQuickItem* root)
+    {
+        std::vector<QQuickItem*> out;
+        if (!root->isVisible())
+            return out;
+        if (root->inherits("QQuickText"))
+            out.push_back(root);
+        for (QQuickItem* child : root->childItems())
+            for (QQuickItem* t : texts(child))
+                out.push_back(t);
+        return out;
+    }
     static void type(QWindow& window, const char* text)
     {
         for (const char* c = text; *c; ++c)
@@ -80,7 +95,28 @@ TEST_F(StudioViewsTest, TunerAndDesignerDrawInDarkAndLightThemes)
         // Shown: it loaded the main kit, which the save made the designed one.
         EXPECT_EQ(tuner.packId(), "custom-i-night-i-owl");
         tuner.setPitch(1.1f);
-        tune->save(QStringLiteral("studio-tune-view-%1").arg(QLatin1String(theme)));
+        const QImage tuned = tune->save(QStringLiteral("studio-tune-view-%1").arg(QLatin1String(theme)));
+        // The title names the kit as its name is written, drawn in the text colour.
+        const std::vector<QQuickItem*> shownTexts = texts(tune->item());
+        ASSERT_FALSE(shownTexts.empty());
+        QQuickItem* title = shownTexts.front();
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Tune “<i>Night</i> Owl ★”"));
+        EXPECT_NEAR(title->implicitWidth(),
+                    QFontMetricsF(title->property("font").value<QFont>()).horizontalAdvance(tuner.title()), 2);
+        const QRect titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toRect();
+        bool inked = false;
+        for (int y = titleArea.top(); y <= titleArea.bottom() && !inked; ++y)
+            for (int x = titleArea.left(); x <= titleArea.right() && !inked; ++x)
+                inked = Screenshot::colorNear(tuned, {x, y}, Screenshot::text(), 24);
+        EXPECT_TRUE(inked);
+        // Each knob shows its value over its title; the pitch just set shows at once.
+        std::map<QString, QString> values;
+        for (size_t i = 1; i < shownTexts.size(); ++i)
+            values[shownTexts[i]->property("text").toString()] = shownTexts[i - 1]->property("text").toString();
+        EXPECT_EQ(values["Pitch"], "67");
+        EXPECT_EQ(values["Loudness"], "67");
+        EXPECT_EQ(values["Variation"], "50");
+        EXPECT_EQ(values["Stereo"], "100");
     }
 }
 
