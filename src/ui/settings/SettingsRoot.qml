@@ -31,6 +31,7 @@ Item {
 
         ScrollView {
             id: detail
+            objectName: "detailScroll"
 
             width: parent.width - sidebar.width
             height: parent.height

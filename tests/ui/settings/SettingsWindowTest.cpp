@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,4 +173,53 @@ TEST(SettingsWindowTest, LookPageShowsTheThemeGridAndASwatchChoosesItsTheme)
     const QPointF chalk(cellWidth + 10 + cellWidth / 2, 29 + 2 * (46 + 7 + 14 + 12) + 20);
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, slot->mapToScene(chalk).toPoint());
     EXPECT_EQ(UiEngine::themeStore().selectedID(), "chalk");
+}
+
+// Scrolling a page under the menu bar leaves nothing painted over the bar. The software scene
+// graph drew a vector glyph scrolled wholly out of the column with no clip at all, and left it out
+// of the region it flushed: the stray copy reached the screen with the next full flush, as when
+// the tray panel closed over the window, and stayed.
+TEST(SettingsWindowTest, AScrolledPageLeavesNoGlyphOverTheMenuBar)
+{
+    ScopedTheme theme(QStringLiteral("mono"));
+    StudioHarness h([](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "behaviour"); });
+    MainMenuModel menu({}, "1.0");
+    SettingsWindowController controller(*h.context, h.services, &menu);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    controller.show();
+    auto scene = ScreenshotScene::ofWindow(window);
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    const int top = window.height() - SettingsWindowController::kHeight;
+    ASSERT_GT(top, 12);
+    QQuickItem* detail = findItem(window, "detailScroll");
+    ASSERT_NE(detail, nullptr);
+    auto* flickable = qobject_cast<QQuickItem*>(detail->property("contentItem").value<QObject*>());
+    ASSERT_NE(flickable, nullptr);
+    QQuickItem* picker = findItem(window, "trayIconPicker");
+    ASSERT_NE(picker, nullptr);
+    QQuickItem* chevron = picker->property("indicator").value<QQuickItem*>();
+    QQuickItem* symbol = findItem(window, "pageSymbol");
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(chevron, nullptr);
+
+    for (QQuickItem* glyph : {symbol, chevron}) {
+        SCOPED_TRACE(glyph == symbol ? "page symbol" : "picker chevron");
+        flickable->setProperty("contentY", 0);
+        const QImage before = scene->grab();
+        // Scroll a wheel's steps until the glyph's centre stands in the middle of the menu bar.
+        const qreal contentY = centreOf(*glyph).y() - top / 2;
+        for (qreal y = 20; y < contentY + 20; y += 20) {
+            flickable->setProperty("contentY", std::min(y, contentY));
+            scene->grab();
+        }
+        const QPoint centre = centreOf(*glyph);
+        ASSERT_NEAR(centre.y(), top / 2, 2);
+        const QImage after =
+            scene->save(QStringLiteral("settings-window-scrolled-%1")
+                            .arg(glyph == symbol ? QStringLiteral("symbol") : QStringLiteral("chevron")));
+        const qreal dpr = after.devicePixelRatio();
+        const QPoint at(int(centre.x() * dpr), int(centre.y() * dpr));
+        EXPECT_TRUE(Screenshot::colorNear(after, at, before.pixelColor(at), 4));
+    }
 }
