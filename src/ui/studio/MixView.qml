@@ -11,6 +11,7 @@ Item {
 
     required property var model
     property color accent: Theme.accentColor(2)
+    objectName: "mixPage"
     readonly property color textColor: Theme.text
 
     function tint(o) {
@@ -430,6 +431,7 @@ Item {
 
     Dialog {
         id: deleteDialog
+        objectName: "deleteDialog"
         parent: Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 3 : 0

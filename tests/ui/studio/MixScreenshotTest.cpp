@@ -2,6 +2,7 @@
 
 #include "support/Screenshot.h"
 #include "ui/settings/SettingsRootModel.h"
+#include "ui/settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -51,6 +52,17 @@ protected:
             return {-1, -1};
         // Left of the centre, clear of the label.
         return item->mapToScene(QPointF(3, item->height() / 2)).toPoint();
+    }
+
+    // What the settings window's pages stand on.
+    SettingsServices windowServices()
+    {
+        SettingsServices services;
+        services.mainQueue = &mainQueue;
+        services.clock = &clock;
+        services.defaults = &defaults;
+        services.random = &random;
+        return services;
     }
 
     // A cap's body over the keyboard card over the background.
@@ -215,11 +227,7 @@ TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
 TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
 {
     changeAFewGroups();
-    SettingsServices services;
-    services.mainQueue = &mainQueue;
-    services.clock = &clock;
-    services.defaults = &defaults;
-    services.random = &random;
+    const SettingsServices services = windowServices();
     SettingsRootModel root(*context, services);
     root.pick(QStringLiteral("mix"));
     for (const char* theme : {"mono", "chalk"}) {
@@ -232,4 +240,59 @@ TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
         // The lit Return cap, wherever the window's column puts it.
         EXPECT_TRUE(Screenshot::colorNear(image, capPoint(*scene, 3, 12), capColour(0.26), 10));
     }
+}
+
+// The page's view state starts again whenever the page is shown anew: a page replaced while its
+// delete dialog was open (the tray panel's "Design a switch") never heard the dialog close, and
+// Delete did nothing for the rest of the run. A group editor closes with the map it hung from.
+TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWithTheMap)
+{
+    changeAFewGroups();
+    const SettingsServices services = windowServices();
+    SettingsWindowController controller(*context, services, nullptr);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    auto* mix = qobject_cast<MixViewModel*>(controller.model().mixView());
+    ASSERT_NE(mix, nullptr);
+    ScopedTheme scoped(QStringLiteral("mono"));
+    controller.show();
+    controller.model().pick(QStringLiteral("mix"));
+    auto scene = ScreenshotScene::ofWindow(window);
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    const auto deleteDialogOpen = [&] {
+        QQuickItem* page = findItem(window.contentItem(), QStringLiteral("mixPage"));
+        QObject* dialog = page ? page->findChild<QObject*>(QStringLiteral("deleteDialog")) : nullptr;
+        return dialog && dialog->property("visible").toBool();
+    };
+
+    // "Delete …" open, then the panel asks for the designer and the page is replaced.
+    mix->hoverEnter(int(KeyGroup::arrows));
+    mix->confirmDelete();
+    scene->grab();
+    ASSERT_TRUE(deleteDialogOpen());
+    settings->setLastSettingsPage(QStringLiteral("create"));
+    scene->grab();
+    controller.model().pick(QStringLiteral("mix"));
+    scene->grab();
+    EXPECT_FALSE(mix->confirmingDelete());
+    EXPECT_EQ(mix->hovered(), -1);
+    mix->confirmDelete();
+    scene->grab();
+    EXPECT_TRUE(deleteDialogOpen());
+    mix->keepActiveMix();
+
+    // The naming dialog left open when the window was closed is gone at the next showing.
+    mix->promptMixName(false);
+    window.close();
+    controller.show();
+    EXPECT_FALSE(mix->naming());
+
+    // The tray turns the mix off while Return's editor is open.
+    mix->selectGroup(int(KeyGroup::enter));
+    scene->grab();
+    ASSERT_EQ(mix->editing(), int(KeyGroup::enter));
+    settings->setActiveMix(std::nullopt);
+    scene->grab();
+    EXPECT_EQ(mix->editing(), -1);
+    EXPECT_EQ(mix->editorTitle(), QString());
 }
