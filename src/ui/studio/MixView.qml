@@ -70,6 +70,7 @@ Item {
 
                 AbstractButton {
                     id: picker
+                    objectName: "mixPicker"
                     Layout.maximumWidth: 178
                     Layout.preferredWidth: Math.min(178, pickerLabel.implicitWidth + 36)
                     implicitHeight: 24
@@ -104,7 +105,7 @@ Item {
 
                     Menu {
                         id: pickerMenu
-                        MenuItem {
+                        PlainMenuItem {
                             text: "Off — main kit only"
                             checkable: true
                             checked: !root.model.hasActiveMix
@@ -116,7 +117,7 @@ Item {
                         }
                         Instantiator {
                             model: root.model.mixes
-                            delegate: MenuItem {
+                            delegate: PlainMenuItem {
                                 required property string mixId
                                 required property string name
                                 text: name
@@ -147,6 +148,7 @@ Item {
 
                 AbstractButton {
                     id: menuButton
+                    objectName: "mixActions"
                     implicitWidth: 26
                     implicitHeight: 26
                     Accessible.role: Accessible.ButtonMenu
@@ -168,7 +170,7 @@ Item {
 
                     Menu {
                         id: mixMenu
-                        MenuItem {
+                        PlainMenuItem {
                             text: "New mix…"
                             onTriggered: root.model.promptMixName(false)
                         }
@@ -176,13 +178,13 @@ Item {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             text: "Rename…"
                             onTriggered: root.model.promptMixName(true)
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             enabled: root.model.canResetAll
@@ -193,7 +195,7 @@ Item {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             text: root.model.deleteMenuText

@@ -296,3 +296,45 @@ TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWith
     EXPECT_EQ(mix->editing(), -1);
     EXPECT_EQ(mix->editorTitle(), QString());
 }
+
+// Mix names are the user's text, shown as typed in the picker's menu and the delete entry. A name
+// holding an image tag crashed the page as soon as its menu item was laid out.
+TEST_F(MixScreenshotTest, MarkupInAMixNameShowsAsTypedInTheMenus)
+{
+    settings->createMix("<img src=x>");
+    settings->createMix("<b>bold</b>");
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    // Every text item that shows a name, with the format it lays the name out in.
+    const auto shown = [&](const QString& name) {
+        std::vector<int> formats;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickText") && item->property("text").toString().contains(name))
+                formats.push_back(item->property("textFormat").toInt());
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene->window().contentItem());
+        return formats;
+    };
+    const int plain = 0; // Text.PlainText
+    for (const char* button : {"mixPicker", "mixActions"}) {
+        SCOPED_TRACE(button);
+        QQuickItem* item = findItem(scene->window().contentItem(), QString::fromLatin1(button));
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, Screenshot::centreOf(*item));
+        scene->save(QStringLiteral("studio-mix-%1-markup-mono").arg(QLatin1String(button)));
+        for (const char* name : {"<img src=x>", "<b>bold</b>"}) {
+            if (QLatin1String(button) == QLatin1String("mixActions") &&
+                QLatin1String(name) != QLatin1String("<b>bold</b>"))
+                continue; // the actions name only the mix playing
+            const std::vector<int> formats = shown(QString::fromLatin1(name));
+            ASSERT_FALSE(formats.empty()) << name;
+            EXPECT_EQ(formats, std::vector<int>(formats.size(), plain)) << name;
+        }
+        QTest::keyClick(&scene->window(), Qt::Key_Escape);
+        scene->grab();
+    }
+}
