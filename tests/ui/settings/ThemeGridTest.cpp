@@ -145,4 +145,54 @@ Item {
     EXPECT_EQ(themes->selectedID(), "chalk");
 }
 
+// The custom theme's colour dialog draws its saturation and lightness field: Qt's own field is a
+// shader effect, which the software scene graph leaves blank.
+TEST_F(ThemeGridFixture, TheColourDialogDrawsItsField)
+{
+    ScopedTheme scoped(QStringLiteral("custom"));
+    ThemeGridModel model(UiEngine::themeStore());
+    auto scene = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Settings
+Item {
+    required property var gridModel
+    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
+}
+)",
+                                             {560, 900}, {{"gridModel", QVariant::fromValue<QObject*>(&model)}});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    QQuickItem* well = Screenshot::findItem(scene->window().contentItem(), QStringLiteral("colourWell-Accent"));
+    ASSERT_NE(well, nullptr);
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, Qt::NoModifier, Screenshot::centreOf(*well));
+    QTest::qWait(300);
+    const QImage image = scene->save(QStringLiteral("settings-colour-dialog-custom"));
+    QQuickItem* picker = Screenshot::findItem(scene->window().contentItem(), QStringLiteral("colorPicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isVisible());
+    auto* field = picker->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(field, nullptr);
+    const qreal hue = picker->property("hue").toReal();
+    // Lightness runs left to right, saturation from the top down.
+    struct Probe
+    {
+        QPointF at; // in the field, as fractions of its size
+        QColor expected;
+    };
+    const Probe probes[] = {
+        {{0.5, 0.02}, QColor::fromHslF(float(hue), 1.0f, 0.5f)},
+        {{0.5, 0.98}, QColor::fromHslF(float(hue), 0.0f, 0.5f)},
+        {{0.02, 0.5}, QColor(Qt::black)},
+        {{0.98, 0.5}, QColor(Qt::white)},
+        {{0.25, 0.02}, QColor::fromHslF(float(hue), 1.0f, 0.25f)},
+        {{0.75, 0.5}, QColor::fromHslF(float(hue), 0.5f, 0.75f)},
+    };
+    const qreal dpr = image.devicePixelRatio();
+    for (const Probe& p : probes) {
+        const QPointF local(p.at.x() * field->width(), p.at.y() * field->height());
+        const QPointF point = field->mapToScene(local) * dpr;
+        EXPECT_TRUE(Screenshot::colorNear(image, point.toPoint(), p.expected, 10)) << p.at.x() << "," << p.at.y();
+    }
+}
+
 } // namespace
