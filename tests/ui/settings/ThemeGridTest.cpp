@@ -17,6 +17,20 @@ namespace {
 
 struct ThemeGridFixture : ::testing::Test
 {
+    // The grid at the look page's width.
+    static std::unique_ptr<ScreenshotScene> gridScene(ThemeGridModel* model, QSize size)
+    {
+        return ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Settings
+Item {
+    required property var gridModel
+    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
+}
+)",
+                                           size, {{"gridModel", QVariant::fromValue<QObject*>(model)}});
+    }
+
     MemoryUserDefaults defaults;
     std::unique_ptr<ThemeStore> themes;
     std::unique_ptr<ThemeGridModel> grid;
@@ -103,15 +117,7 @@ TEST_F(ThemeGridFixture, TheGridInADarkAndALightTheme)
     for (const char* theme : {"graphite", "milk", "custom"}) {
         SCOPED_TRACE(theme);
         ScopedTheme scoped(QString::fromLatin1(theme));
-        auto scene = ScreenshotScene::fromSource(R"(
-import QtQuick
-import Sonvyl.Settings
-Item {
-    required property var gridModel
-    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
-}
-)",
-                                                 {560, 480}, {{"gridModel", QVariant::fromValue<QObject*>(&model)}});
+        auto scene = gridScene(&model, {560, 480});
         ASSERT_TRUE(scene->ok()) << scene->error();
         const QImage image = scene->save(QStringLiteral("settings-theme-grid-%1").arg(QLatin1String(theme)));
         // The first swatch is mono's background; the chosen swatch is outlined in accent 0.
@@ -128,15 +134,7 @@ Item {
 TEST_F(ThemeGridFixture, AClickOnASwatchChoosesItsTheme)
 {
     make();
-    auto scene = ScreenshotScene::fromSource(R"(
-import QtQuick
-import Sonvyl.Settings
-Item {
-    required property var gridModel
-    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
-}
-)",
-                                             {560, 330}, {{"gridModel", QVariant::fromValue<QObject*>(grid.get())}});
+    auto scene = gridScene(grid.get(), {560, 330});
     ASSERT_TRUE(scene->ok()) << scene->error();
     // Third row, second column: chalk.
     const int cellWidth = (520 - 4 * 10) / 5;
@@ -151,15 +149,7 @@ TEST_F(ThemeGridFixture, TheColourDialogDrawsItsField)
 {
     ScopedTheme scoped(QStringLiteral("custom"));
     ThemeGridModel model(UiEngine::themeStore());
-    auto scene = ScreenshotScene::fromSource(R"(
-import QtQuick
-import Sonvyl.Settings
-Item {
-    required property var gridModel
-    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
-}
-)",
-                                             {560, 900}, {{"gridModel", QVariant::fromValue<QObject*>(&model)}});
+    auto scene = gridScene(&model, {560, 900});
     ASSERT_TRUE(scene->ok()) << scene->error();
     scene->grab();
     QQuickItem* well = Screenshot::findItem(scene->window().contentItem(), QStringLiteral("colourWell-Accent"));
