@@ -45,7 +45,7 @@ struct MixPage
     {
         packs.reload();
         engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
-        engine->setPack(packs.resolvePack("sonvyl-linear"));
+        engine->setPack(packs.resolvePack("velvet"));
         typing = std::make_unique<TypingMonitor>(settings, mainQueue, clock);
         context = std::make_unique<StudioContext>(settings, packs, *engine, player, *typing);
         SettingsServices services;

@@ -2,6 +2,7 @@
 // our own synthesiser at build time, so the source tree holds no audio files.
 
 #include "core/audio/UserKitWriter.h"
+#include "core/model/KitCatalog.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -21,23 +22,26 @@ struct KeyboardKit
 };
 
 // Distinct characters: low and rounded, firm and poppy, bright with a tick, heavy and metallic.
+// Each goes by the catalogue id whose family and character it matches, so the catalogue's rules
+// (family, blurb, order, the first mix's starter) apply to it; the ids they had before are
+// KitCatalog::formerShippedIds.
 const KeyboardKit kKeyboardKits[] = {
-    {"sonvyl-linear",
+    {"velvet",
      "Sonvyl Linear",
      "linear",
      "Synthesised linear: a low, rounded thock with a soft edge",
      {118.0f, 0.45f, 42.0f, 3400.0f, false}},
-    {"sonvyl-tactile",
+    {"drop-holy-panda",
      "Sonvyl Tactile",
      "tactile",
      "Synthesised tactile: a firm, poppy press with a short tail",
      {178.0f, 1.0f, 30.0f, 6200.0f, false}},
-    {"sonvyl-clicky",
+    {"crisp-click",
      "Sonvyl Clicky",
      "clicky",
      "Synthesised clicky: a bright, tight strike with a high tick",
      {245.0f, 1.1f, 22.0f, 9800.0f, true}},
-    {"sonvyl-typewriter",
+    {"ibm-buckling-spring",
      "Sonvyl Typewriter",
      "retro",
      "Synthesised typewriter: a heavy, metallic strike and a sharp clack",
@@ -73,6 +77,11 @@ bool writeKeyboardKit(const UserKitWriter& writer, const KeyboardKit& kit, QStri
     config.insert(QStringLiteral("id"), QString::fromUtf8(kit.id));
     config.insert(QStringLiteral("metadata"), metadata(kit.name, "keyboard", kit.family, kit.blurb));
     config.insert(QStringLiteral("license"), license());
+    // The kit names its sounds, so the Studio lets each part of the board pick one by its role.
+    QJsonObject labels;
+    for (const QString& key : config.value(QStringLiteral("sounds")).toObject().keys())
+        labels.insert(key, KitCatalog::roleLabel("", key.toStdString()));
+    config.insert(QStringLiteral("labels"), labels);
     return !writer.writeKit(QString::fromUtf8(kit.id), config, UserKitWriter::designFiles(kit.params), error).isEmpty();
 }
 

@@ -9,6 +9,7 @@
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/input/KeyEventService.h"
+#include "core/model/FormerKitIds.h"
 #include "core/model/MouseSoundOption.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
@@ -44,6 +45,7 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_notifications, *m_env.mainQueue);
     m_packStore = std::make_unique<SoundpackStore>(m_env.appPacksDirectory, m_env.userPacksDirectory);
     m_packStore->reload();
+    FormerKitIds::adopt(*m_settings, *m_packStore->packs());
     m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
     // Device probes and the trust check talk to the sound server and the X server: never on the

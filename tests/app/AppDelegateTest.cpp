@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -405,4 +407,37 @@ TEST(AppDelegate, TheShellSeesTheLaunchTrustWhenItIsAttached)
     h.launch();
     ASSERT_TRUE(shell->trustedAtAttach.has_value());
     EXPECT_TRUE(*shell->trustedAtAttach);
+}
+
+// The kits this program shipped under its own ids now ship under the catalogue's. A stored old id
+// still names its kit: the choice, the mixes and the tunings made with it follow the kit, and an
+// old id that an installed kit still carries (a kit of the user's) is left alone.
+TEST(AppDelegate, WhatWasMadeWithAFormerShippedKitIdFollowsTheKit)
+{
+    Harness h;
+    writeKit(h.packs.path() + "/app", "velvet");
+    writeKit(h.packs.path() + "/app", "crisp-click");
+    writeKit(h.packs.path() + "/user", "sonvyl-tactile");
+    const QJsonObject tuning{{"pitch", 1.1}, {"gain", 0.5}, {"variation", 0.02}, {"panWidth", 0.25}};
+    h.launch([&](MemoryUserDefaults& d) {
+        d.seed("selectedPackId", "sonvyl-linear");
+        d.seed("packTunings", QJsonObject{{"sonvyl-linear", tuning}});
+        d.seed("activeMixId", "desk");
+        d.seed("soundMixes",
+               QJsonArray{QJsonObject{
+                   {"id", "desk"},
+                   {"name", "Desk"},
+                   {"assignments", QJsonObject{{"enter", QJsonObject{{"packId", "sonvyl-clicky"}, {"sound", "alpha"}}},
+                                               {"space", QJsonObject{{"packId", "sonvyl-tactile"}}}}}}});
+    });
+    EXPECT_EQ(h.currentKit(), "velvet");
+    EXPECT_EQ(h.settings().selectedPackId(), "velvet");
+    EXPECT_EQ(h.settings().tuning("velvet"), (PackTuning{1.1f, 0.5f, 0.02f, 0.25f}));
+    ASSERT_EQ(h.settings().mixes().size(), 1u);
+    const SoundMix& mix = h.settings().mixes().front();
+    ASSERT_TRUE(mix.voice("enter"));
+    EXPECT_EQ(mix.voice("enter")->packId, std::optional<std::string>("crisp-click"));
+    EXPECT_EQ(mix.voice("enter")->sound, std::optional<std::string>("alpha"));
+    ASSERT_TRUE(mix.voice("space"));
+    EXPECT_EQ(mix.voice("space")->packId, std::optional<std::string>("sonvyl-tactile"));
 }

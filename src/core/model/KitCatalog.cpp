@@ -169,6 +169,17 @@ const std::map<std::string, std::map<std::string, QString, std::less<>>, std::le
     return table;
 }
 
+const std::map<std::string, std::string, std::less<>>& formerShippedIds()
+{
+    static const std::map<std::string, std::string, std::less<>> table = {
+        {"sonvyl-clicky", "crisp-click"},
+        {"sonvyl-linear", "velvet"},
+        {"sonvyl-tactile", "drop-holy-panda"},
+        {"sonvyl-typewriter", "ibm-buckling-spring"},
+    };
+    return table;
+}
+
 std::optional<Family> family(std::string_view kitId)
 {
     const auto& table = entries();

@@ -36,6 +36,10 @@ const std::map<std::string, QString, std::less<>>& defaultRoleLabels();
 // Per kit id; these win over the defaults.
 const std::map<std::string, std::map<std::string, QString, std::less<>>, std::less<>>& kitRoleLabels();
 
+// The ids the kits Sonvyl ships carried before they took the catalogue ids they match, each with
+// its catalogue id.
+const std::map<std::string, std::string, std::less<>>& formerShippedIds();
+
 std::optional<Family> family(std::string_view kitId);
 std::optional<QString> blurb(std::string_view kitId);
 // The catalogue's blurb, else the kit's own.

@@ -16,8 +16,6 @@ ColumnLayout {
 
     spacing: 12
 
-    // The switches are read again each time the page comes on screen.
-    Component.onCompleted: root.model.refresh()
 
     component Footnote: Text {
         Layout.fillWidth: true

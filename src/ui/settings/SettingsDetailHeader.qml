@@ -22,6 +22,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: Qt.rgba(header.accent.r, header.accent.g, header.accent.b, 0.14)
             Glyph {
+                objectName: "pageSymbol"
                 anchors.centerIn: parent
                 name: header.model.pageSymbol
                 color: header.accent

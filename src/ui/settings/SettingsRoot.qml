@@ -14,6 +14,19 @@ Item {
     implicitWidth: 820
     implicitHeight: 680
 
+    // Each showing of the window shows its page anew.
+    readonly property bool onScreen: Window.visibility !== Window.Hidden
+    onOnScreenChanged: root.model.onScreen = root.onScreen
+    Component.onCompleted: root.model.onScreen = root.onScreen
+
+    // Another page opens at its top.
+    Connections {
+        target: root.model
+        function onPageChanged() {
+            detail.contentItem.contentY = 0
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -31,6 +44,7 @@ Item {
 
         ScrollView {
             id: detail
+            objectName: "detailScroll"
 
             width: parent.width - sidebar.width
             height: parent.height

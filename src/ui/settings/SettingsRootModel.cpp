@@ -131,11 +131,11 @@ void SettingsSectionList::reset(std::vector<Section> sections)
 SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServices& services, QObject* parent)
     : QObject(parent), m_context(context), m_services(services)
 {
-    add<SoundPageModel>(Section::soundPage);
-    add<TuneViewModel>(Section::tuneView);
-    add<MixViewModel>(Section::mixView);
-    add<CreateViewModel>(Section::createView);
-    add<GeneralPageModel>(Section::generalPage);
+    add<SoundPageModel>(Section::soundPage, &SoundPageModel::loadOutputDevices);
+    add<TuneViewModel>(Section::tuneView, &TuneViewModel::load);
+    add<MixViewModel>(Section::mixView, &MixViewModel::appear);
+    add<CreateViewModel>(Section::createView, &CreateViewModel::begin);
+    add<GeneralPageModel>(Section::generalPage, &GeneralPageModel::refresh);
     add<SleepPageModel>(Section::sleepPage);
     add<NotificationsPageModel>(Section::notificationsPage);
     add<StatsPageModel>(Section::statsPage);
@@ -155,6 +155,8 @@ void SettingsRootModel::setPage(SettingsPage page)
     m_page = page;
     showSections();
     emit pageChanged();
+    if (m_onScreen)
+        appear();
     // Whatever moved the page, the next open starts here. A page that followed the store is
     // already stored: writing it again would only announce a change that is none.
     SettingsStore& settings = m_context.settings();
@@ -174,6 +176,24 @@ void SettingsRootModel::restorePage()
     const std::optional<SettingsPage> stored =
         SettingsPages::fromRawValue(m_context.settings().lastSettingsPage().toStdString());
     setPage(stored.value_or(SettingsPage::sounds));
+}
+
+void SettingsRootModel::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    emit onScreenChanged();
+    if (m_onScreen)
+        appear();
+}
+
+void SettingsRootModel::appear()
+{
+    for (const SectionRow& row : kSectionRows) {
+        if (row.page == m_page && m_appear[static_cast<size_t>(row.section)])
+            m_appear[static_cast<size_t>(row.section)]();
+    }
 }
 
 void SettingsRootModel::followStoredPage()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 #include <array>
+#include <functional>
 #include <vector>
 
 class StudioContext;
@@ -62,6 +63,7 @@ class SettingsRootModel final : public QObject
     Q_PROPERTY(QString pageSubtitle READ pageSubtitle NOTIFY pageChanged)
     Q_PROPERTY(QString pageSymbol READ pageSymbol NOTIFY pageChanged)
     Q_PROPERTY(int pageTint READ pageTint NOTIFY pageChanged)
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
     Q_PROPERTY(QAbstractItemModel* pages READ pages CONSTANT)
     Q_PROPERTY(QAbstractItemModel* sections READ sections CONSTANT)
     Q_PROPERTY(QObject* soundPage READ soundPage CONSTANT)
@@ -100,6 +102,10 @@ public:
     Q_INVOKABLE void pick(const QString& rawValue);
     // When the window first appears: the stored page, or the sound page when the stored text names none.
     Q_INVOKABLE void restorePage();
+    // Whether the window shows. Each showing, and each page shown meanwhile, comes on screen anew:
+    // its sections read again what they show and start their view state afresh.
+    bool onScreen() const { return m_onScreen; }
+    void setOnScreen(bool onScreen);
 
     QString pageRawValue() const;
     QString pageTitle() const;
@@ -124,19 +130,27 @@ public:
 
 signals:
     void pageChanged();
+    void onScreenChanged();
 
 private:
-    template <typename Model> void add(Section section)
+    // `appear` runs each time a page holding the section comes on screen.
+    template <typename Model> void add(Section section, void (Model::*appear)() = nullptr)
     {
-        m_models[static_cast<size_t>(section)] = new Model(m_context, m_services, this);
+        auto* model = new Model(m_context, m_services, this);
+        m_models[static_cast<size_t>(section)] = model;
+        if (appear)
+            m_appear[static_cast<size_t>(section)] = [model, appear] { (model->*appear)(); };
     }
     void followStoredPage();
     void showSections();
+    void appear();
 
     StudioContext& m_context;
     SettingsServices m_services;
     SettingsPage m_page = SettingsPage::sounds;
     std::array<QObject*, static_cast<size_t>(Section::count)> m_models{};
+    std::array<std::function<void()>, static_cast<size_t>(Section::count)> m_appear{};
+    bool m_onScreen = false;
     SettingsPageList m_pageList;
     SettingsSectionList m_sectionList;
 };

@@ -12,9 +12,6 @@ ColumnLayout {
     readonly property QtObject settings: root.model.settings
 
     spacing: 12
-    // The device list is read each time the page comes on screen, not while it stays there.
-    Component.onCompleted: root.model.loadOutputDevices()
-    onVisibleChanged: if (visible) root.model.loadOutputDevices()
 
     SettingsCard {
         accent: root.accent

@@ -16,6 +16,48 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 12
 
+    // Qt's colour dialog draws its saturation and lightness field with a shader effect, which the
+    // software scene graph leaves blank: once the dialog is up, its field is drawn from gradients.
+    function drawColourField(item) {
+        if (item.objectName === "colorPicker") {
+            if (item.contentItem === null || item.contentItem.objectName !== "colourField")
+                item.contentItem = colourField.createObject(item, { picker: item })
+            return true
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            if (root.drawColourField(item.children[i]))
+                return true
+        }
+        return false
+    }
+
+    // Lightness runs left to right, saturation from the top down: the colours at lightness one
+    // half, darkened towards black on the left and lightened towards white on the right.
+    Component {
+        id: colourField
+        Item {
+            required property var picker
+            objectName: "colourField"
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.hsla(picker.hue, 1, 0.5, 1) }
+                    GradientStop { position: 1; color: Qt.hsla(picker.hue, 0, 0.5, 1) }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#ff000000" }
+                    GradientStop { position: 0.5; color: "#00000000" }
+                    GradientStop { position: 0.5; color: "#00ffffff" }
+                    GradientStop { position: 1; color: "#ffffffff" }
+                }
+            }
+        }
+    }
+
     SectionHeader {
         title: "Theme"
         accent: root.accent
@@ -123,12 +165,16 @@ ColumnLayout {
         accent: root.accent
 
         T.AbstractButton {
+            objectName: "colourWell-" + row.title
             implicitWidth: 44
             implicitHeight: 24
             Accessible.name: row.title
             onClicked: {
+                // The window the well stands in, whenever the dialog was made.
+                dialog.parentWindow = row.Window.window
                 dialog.selectedColor = row.colour
                 dialog.open()
+                root.drawColourField(row.T.Overlay.overlay)
             }
             background: Rectangle {
                 radius: 6

@@ -10,6 +10,9 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
+    // Through a layer, as a Glyph is: a Shape scrolled out of view would paint unclipped.
+    layer.enabled: true
+    layer.smooth: true
     Accessible.role: Accessible.Graphic
     Accessible.name: "Sonvyl"
 

@@ -18,6 +18,11 @@ Item {
     implicitWidth: Math.round(size * 1.3)
     implicitHeight: Math.round(size * 1.3)
 
+    // Drawn through a layer: the software scene graph paints a Shape scrolled wholly out of a
+    // clipping view with no clip at all (over a menu bar, say) and never repaints that place.
+    layer.enabled: true
+    layer.smooth: true
+
     Shape {
         width: 24
         height: 24

@@ -61,6 +61,8 @@ Item {
             Shape {
                 anchors.fill: parent
                 antialiasing: true
+                // Through a layer, as a Glyph is: a Shape scrolled out of view would paint unclipped.
+                layer.enabled: true
 
                 // The face: a soft light from the top-left.
                 ShapePath {

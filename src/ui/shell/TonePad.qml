@@ -34,6 +34,8 @@ Rectangle {
     Shape {
         anchors.fill: parent
         antialiasing: true
+        // Through a layer, as a Glyph is: a Shape scrolled out of view would paint unclipped.
+        layer.enabled: true
         ShapePath {
             strokeColor: "transparent"
             fillColor: Theme.tint(Theme.text, 0.18)

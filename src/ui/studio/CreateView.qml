@@ -11,9 +11,6 @@ ColumnLayout {
     property color accent: Theme.accent
 
     spacing: 18
-    // Every showing starts from the initial switch.
-    Component.onCompleted: root.model.begin()
-    onVisibleChanged: if (visible) root.model.begin()
 
     ColumnLayout {
         Layout.fillWidth: true

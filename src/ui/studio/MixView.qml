@@ -11,6 +11,7 @@ Item {
 
     required property var model
     property color accent: Theme.accentColor(2)
+    objectName: "mixPage"
     readonly property color textColor: Theme.text
 
     function tint(o) {
@@ -69,6 +70,7 @@ Item {
 
                 AbstractButton {
                     id: picker
+                    objectName: "mixPicker"
                     Layout.maximumWidth: 178
                     Layout.preferredWidth: Math.min(178, pickerLabel.implicitWidth + 36)
                     implicitHeight: 24
@@ -103,7 +105,7 @@ Item {
 
                     Menu {
                         id: pickerMenu
-                        MenuItem {
+                        PlainMenuItem {
                             text: "Off — main kit only"
                             checkable: true
                             checked: !root.model.hasActiveMix
@@ -115,7 +117,7 @@ Item {
                         }
                         Instantiator {
                             model: root.model.mixes
-                            delegate: MenuItem {
+                            delegate: PlainMenuItem {
                                 required property string mixId
                                 required property string name
                                 text: name
@@ -146,6 +148,7 @@ Item {
 
                 AbstractButton {
                     id: menuButton
+                    objectName: "mixActions"
                     implicitWidth: 26
                     implicitHeight: 26
                     Accessible.role: Accessible.ButtonMenu
@@ -167,7 +170,7 @@ Item {
 
                     Menu {
                         id: mixMenu
-                        MenuItem {
+                        PlainMenuItem {
                             text: "New mix…"
                             onTriggered: root.model.promptMixName(false)
                         }
@@ -175,13 +178,13 @@ Item {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             text: "Rename…"
                             onTriggered: root.model.promptMixName(true)
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             enabled: root.model.canResetAll
@@ -192,7 +195,7 @@ Item {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                         }
-                        MenuItem {
+                        PlainMenuItem {
                             visible: root.model.hasActiveMix
                             height: visible ? implicitHeight : 0
                             text: root.model.deleteMenuText
@@ -430,6 +433,7 @@ Item {
 
     Dialog {
         id: deleteDialog
+        objectName: "deleteDialog"
         parent: Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 3 : 0

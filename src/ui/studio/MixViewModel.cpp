@@ -367,12 +367,34 @@ void MixViewModel::resetGroup()
 
 // ---- Refresh ----
 
+void MixViewModel::appear()
+{
+    setConfirmingDelete(false);
+    cancelMixName();
+    if (m_hovered) {
+        m_hovered.reset();
+        emit hoveredChanged();
+    }
+    m_browsing = MixSource::mainKit();
+    if (m_editing) {
+        m_editing.reset();
+        emit editingChanged();
+    }
+    refresh();
+}
+
 void MixViewModel::refresh()
 {
     SettingsStore& settings = m_context.settings();
     const SoundpackStore::PacksPtr packs = m_context.packStore().packs();
     m_active = settings.activeMix();
     m_current = m_context.soundEngine().currentPack();
+    // With no mix playing the keyboard map, and the cap the editor hung from, are gone.
+    if (!m_active && m_editing) {
+        m_editing.reset();
+        m_browsing = MixSource::mainKit();
+        emit editingChanged();
+    }
 
     std::vector<MixRow> mixRows;
     for (const SoundMix& mix : settings.mixes())

@@ -137,6 +137,9 @@ public:
 
     // Recomputes everything shown from the stores and the engine's current kit.
     void refresh();
+    // The page comes on screen anew: no dialog, editor, hover or browsed tab is left from before
+    // (a page replaced while a dialog was open never heard it close).
+    void appear();
 
 signals:
     void stateChanged();

@@ -10,8 +10,6 @@ ColumnLayout {
     property color accent: Theme.accent
 
     spacing: 18
-    Component.onCompleted: root.model.load()
-    onVisibleChanged: if (visible) root.model.load()
 
     ColumnLayout {
         Layout.fillWidth: true

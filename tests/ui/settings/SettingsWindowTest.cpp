@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,5 +218,85 @@ TEST(SettingsWindowTest, TextSelectionFollowsTheThemeInForce)
         EXPECT_EQ(palette->property("highlight").value<QColor>(), Screenshot::accent(0));
         EXPECT_EQ(palette->property("highlightedText").value<QColor>(), Screenshot::onAccent());
         mix->cancelMixName();
+    }
+}
+
+// The window with its menu bar, shown on the behaviour page, and the detail column's flickable.
+class ScrolledWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(controller.window(), nullptr);
+        controller.show();
+        scene = ScreenshotScene::ofWindow(window());
+        ASSERT_TRUE(scene->ok()) << scene->error();
+        QQuickItem* detail = findItem(window(), "detailScroll");
+        ASSERT_NE(detail, nullptr);
+        flickable = qobject_cast<QQuickItem*>(detail->property("contentItem").value<QObject*>());
+        ASSERT_NE(flickable, nullptr);
+        top = window().height() - SettingsWindowController::kHeight;
+    }
+    QQuickWindow& window() { return *controller.window(); }
+
+    ScopedTheme theme{QStringLiteral("mono")};
+    StudioHarness h{[](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "behaviour"); }};
+    MainMenuModel menu{{}, "1.0"};
+    SettingsWindowController controller{*h.context, h.services, &menu};
+    std::unique_ptr<ScreenshotScene> scene;
+    QQuickItem* flickable = nullptr;
+    int top = 0;
+};
+
+// Scrolling a page under the menu bar leaves nothing painted over the bar. The software scene
+// graph drew a vector glyph scrolled wholly out of the column with no clip at all, and left it out
+// of the region it flushed: the stray copy reached the screen with the next full flush, as when
+// the tray panel closed over the window, and stayed.
+TEST_F(ScrolledWindowTest, AScrolledPageLeavesNoGlyphOverTheMenuBar)
+{
+    ASSERT_GT(top, 12);
+    QQuickItem* picker = findItem(window(), "trayIconPicker");
+    ASSERT_NE(picker, nullptr);
+    QQuickItem* chevron = picker->property("indicator").value<QQuickItem*>();
+    QQuickItem* symbol = findItem(window(), "pageSymbol");
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(chevron, nullptr);
+
+    for (QQuickItem* glyph : {symbol, chevron}) {
+        SCOPED_TRACE(glyph == symbol ? "page symbol" : "picker chevron");
+        flickable->setProperty("contentY", 0);
+        const QImage before = scene->grab();
+        // Scroll a wheel's steps until the glyph's centre stands in the middle of the menu bar.
+        const qreal contentY = centreOf(*glyph).y() - top / 2;
+        for (qreal y = 20; y < contentY + 20; y += 20) {
+            flickable->setProperty("contentY", std::min(y, contentY));
+            scene->grab();
+        }
+        const QPoint centre = centreOf(*glyph);
+        ASSERT_NEAR(centre.y(), top / 2, 2);
+        const QImage after =
+            scene->save(QStringLiteral("settings-window-scrolled-%1")
+                            .arg(glyph == symbol ? QStringLiteral("symbol") : QStringLiteral("chevron")));
+        const qreal dpr = after.devicePixelRatio();
+        const QPoint at(int(centre.x() * dpr), int(centre.y() * dpr));
+        EXPECT_TRUE(Screenshot::colorNear(after, at, before.pixelColor(at), 4));
+    }
+}
+
+// A page opens at its top, whichever page was scrolled before it.
+TEST_F(ScrolledWindowTest, APageOpensAtItsTop)
+{
+    for (const char* page : {"look", "sounds", "behaviour"}) {
+        SCOPED_TRACE(page);
+        // Scrolled to the bottom of the page shown.
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() - flickable->height());
+        scene->grab();
+        ASSERT_GT(flickable->property("contentY").toReal(), 20);
+        controller.model().pick(QString::fromLatin1(page));
+        scene->grab();
+        EXPECT_EQ(flickable->property("contentY").toReal(), 0);
+        QQuickItem* title = findItem(window(), "pageTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->mapToScene({0, 0}).y(), top);
     }
 }

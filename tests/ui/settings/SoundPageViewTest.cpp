@@ -176,11 +176,11 @@ TEST_F(SoundPageViewTest, KitPickerPopupListsTheFamiliesThenYours)
     EXPECT_EQ(currentKit(), page->kitEntries()->valueAt(0).toStdString());
 }
 
-TEST_F(SoundPageViewTest, ShowingThePageReadsTheDevicesAndTheClickSoundRowFollowsItsSwitch)
+// (The window reads the devices when the page comes on screen: SoundSectionsInWindowTest.)
+TEST_F(SoundPageViewTest, TheClickSoundRowFollowsItsSwitch)
 {
     auto scene = show();
     ASSERT_TRUE(scene->ok()) << scene->error();
-    EXPECT_EQ(model->outputEntries()->rowCount(), 2);
     auto* row = find(scene->item(), "clickSoundRow");
     ASSERT_NE(row, nullptr);
     settings->setMouseClickSounds(false);

@@ -17,6 +17,20 @@ namespace {
 
 struct ThemeGridFixture : ::testing::Test
 {
+    // The grid at the look page's width.
+    static std::unique_ptr<ScreenshotScene> gridScene(ThemeGridModel* model, QSize size)
+    {
+        return ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Settings
+Item {
+    required property var gridModel
+    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
+}
+)",
+                                           size, {{"gridModel", QVariant::fromValue<QObject*>(model)}});
+    }
+
     MemoryUserDefaults defaults;
     std::unique_ptr<ThemeStore> themes;
     std::unique_ptr<ThemeGridModel> grid;
@@ -103,15 +117,7 @@ TEST_F(ThemeGridFixture, TheGridInADarkAndALightTheme)
     for (const char* theme : {"graphite", "milk", "custom"}) {
         SCOPED_TRACE(theme);
         ScopedTheme scoped(QString::fromLatin1(theme));
-        auto scene = ScreenshotScene::fromSource(R"(
-import QtQuick
-import Sonvyl.Settings
-Item {
-    required property var gridModel
-    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
-}
-)",
-                                                 {560, 480}, {{"gridModel", QVariant::fromValue<QObject*>(&model)}});
+        auto scene = gridScene(&model, {560, 480});
         ASSERT_TRUE(scene->ok()) << scene->error();
         const QImage image = scene->save(QStringLiteral("settings-theme-grid-%1").arg(QLatin1String(theme)));
         // The first swatch is mono's background; the chosen swatch is outlined in accent 0.
@@ -128,21 +134,60 @@ Item {
 TEST_F(ThemeGridFixture, AClickOnASwatchChoosesItsTheme)
 {
     make();
-    auto scene = ScreenshotScene::fromSource(R"(
-import QtQuick
-import Sonvyl.Settings
-Item {
-    required property var gridModel
-    ThemeGrid { x: 20; y: 8; width: 520; model: gridModel }
-}
-)",
-                                             {560, 330}, {{"gridModel", QVariant::fromValue<QObject*>(grid.get())}});
+    auto scene = gridScene(grid.get(), {560, 330});
     ASSERT_TRUE(scene->ok()) << scene->error();
     // Third row, second column: chalk.
     const int cellWidth = (520 - 4 * 10) / 5;
     const QPoint chalk(20 + cellWidth + 10 + cellWidth / 2, 8 + 29 + 2 * (46 + 7 + 14 + 12) + 20);
     QTest::mouseClick(&scene->window(), Qt::LeftButton, Qt::NoModifier, chalk);
     EXPECT_EQ(themes->selectedID(), "chalk");
+}
+
+// The custom theme's colour dialog draws its saturation and lightness field: Qt's own field is a
+// shader effect, which the software scene graph leaves blank.
+TEST_F(ThemeGridFixture, TheColourDialogDrawsItsField)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Qt's dialog shows images (its alpha slider's checkers): their cached textures are freed
+    // only after the scene graph has gone for good, which the leak check at exit reports.
+    GTEST_SKIP() << "Qt keeps the colour dialog's image textures to the end of the process";
+#endif
+    ScopedTheme scoped(QStringLiteral("custom"));
+    ThemeGridModel model(UiEngine::themeStore());
+    auto scene = gridScene(&model, {560, 900});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    QQuickItem* well = Screenshot::findItem(scene->window().contentItem(), QStringLiteral("colourWell-Accent"));
+    ASSERT_NE(well, nullptr);
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, Qt::NoModifier, Screenshot::centreOf(*well));
+    QTest::qWait(300);
+    const QImage image = scene->save(QStringLiteral("settings-colour-dialog-custom"));
+    QQuickItem* picker = Screenshot::findItem(scene->window().contentItem(), QStringLiteral("colorPicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isVisible());
+    auto* field = picker->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(field, nullptr);
+    const qreal hue = picker->property("hue").toReal();
+    // Lightness runs left to right, saturation from the top down.
+    struct Probe
+    {
+        QPointF at; // in the field, as fractions of its size
+        QColor expected;
+    };
+    const Probe probes[] = {
+        {{0.5, 0.02}, QColor::fromHslF(float(hue), 1.0f, 0.5f)},
+        {{0.5, 0.98}, QColor::fromHslF(float(hue), 0.0f, 0.5f)},
+        {{0.02, 0.5}, QColor(Qt::black)},
+        {{0.98, 0.5}, QColor(Qt::white)},
+        {{0.25, 0.02}, QColor::fromHslF(float(hue), 1.0f, 0.25f)},
+        {{0.75, 0.5}, QColor::fromHslF(float(hue), 0.5f, 0.75f)},
+    };
+    const qreal dpr = image.devicePixelRatio();
+    for (const Probe& p : probes) {
+        const QPointF local(p.at.x() * field->width(), p.at.y() * field->height());
+        const QPointF point = field->mapToScene(local) * dpr;
+        EXPECT_TRUE(Screenshot::colorNear(image, point.toPoint(), p.expected, 10)) << p.at.x() << "," << p.at.y();
+    }
 }
 
 } // namespace

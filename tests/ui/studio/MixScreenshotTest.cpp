@@ -2,6 +2,7 @@
 
 #include "support/Screenshot.h"
 #include "ui/settings/SettingsRootModel.h"
+#include "ui/settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -73,6 +74,16 @@ protected:
     static QPoint leftInside(const QQuickItem& item)
     {
         return item.mapToScene(QPointF(8, item.height() / 2)).toPoint();
+    }
+    // What the settings window's pages stand on.
+    SettingsServices windowServices()
+    {
+        SettingsServices services;
+        services.mainQueue = &mainQueue;
+        services.clock = &clock;
+        services.defaults = &defaults;
+        services.random = &random;
+        return services;
     }
 
     // A cap's body over the keyboard card over the background.
@@ -258,11 +269,7 @@ TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
 TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
 {
     changeAFewGroups();
-    SettingsServices services;
-    services.mainQueue = &mainQueue;
-    services.clock = &clock;
-    services.defaults = &defaults;
-    services.random = &random;
+    const SettingsServices services = windowServices();
     SettingsRootModel root(*context, services);
     root.pick(QStringLiteral("mix"));
     for (const char* theme : {"mono", "chalk"}) {
@@ -274,5 +281,102 @@ TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
         const QImage image = scene->save(QStringLiteral("studio-mix-window-%1").arg(QLatin1String(theme)));
         // The lit Return cap, wherever the window's column puts it.
         EXPECT_TRUE(Screenshot::colorNear(image, capPoint(*scene, 3, 12), capColour(0.26), 10));
+    }
+}
+
+// The page's view state starts again whenever the page is shown anew: a page replaced while its
+// delete dialog was open (the tray panel's "Design a switch") never heard the dialog close, and
+// Delete did nothing for the rest of the run. A group editor closes with the map it hung from.
+TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWithTheMap)
+{
+    changeAFewGroups();
+    const SettingsServices services = windowServices();
+    SettingsWindowController controller(*context, services, nullptr);
+    ASSERT_NE(controller.window(), nullptr);
+    QQuickWindow& window = *controller.window();
+    auto* mix = qobject_cast<MixViewModel*>(controller.model().mixView());
+    ASSERT_NE(mix, nullptr);
+    ScopedTheme scoped(QStringLiteral("mono"));
+    controller.show();
+    controller.model().pick(QStringLiteral("mix"));
+    auto scene = ScreenshotScene::ofWindow(window);
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    const auto deleteDialogOpen = [&] {
+        QQuickItem* page = findItem(window.contentItem(), QStringLiteral("mixPage"));
+        QObject* dialog = page ? page->findChild<QObject*>(QStringLiteral("deleteDialog")) : nullptr;
+        return dialog && dialog->property("visible").toBool();
+    };
+
+    // "Delete …" open, then the panel asks for the designer and the page is replaced.
+    mix->hoverEnter(int(KeyGroup::arrows));
+    mix->confirmDelete();
+    scene->grab();
+    ASSERT_TRUE(deleteDialogOpen());
+    settings->setLastSettingsPage(QStringLiteral("create"));
+    scene->grab();
+    controller.model().pick(QStringLiteral("mix"));
+    scene->grab();
+    EXPECT_FALSE(mix->confirmingDelete());
+    EXPECT_EQ(mix->hovered(), -1);
+    mix->confirmDelete();
+    scene->grab();
+    EXPECT_TRUE(deleteDialogOpen());
+    mix->keepActiveMix();
+
+    // The naming dialog left open when the window was closed is gone at the next showing.
+    mix->promptMixName(false);
+    window.close();
+    controller.show();
+    EXPECT_FALSE(mix->naming());
+
+    // The tray turns the mix off while Return's editor is open.
+    mix->selectGroup(int(KeyGroup::enter));
+    scene->grab();
+    ASSERT_EQ(mix->editing(), int(KeyGroup::enter));
+    settings->setActiveMix(std::nullopt);
+    scene->grab();
+    EXPECT_EQ(mix->editing(), -1);
+    EXPECT_EQ(mix->editorTitle(), QString());
+}
+
+// Mix names are the user's text, shown as typed in the picker's menu and the delete entry. A name
+// holding an image tag crashed the page as soon as its menu item was laid out.
+TEST_F(MixScreenshotTest, MarkupInAMixNameShowsAsTypedInTheMenus)
+{
+    settings->createMix("<img src=x>");
+    settings->createMix("<b>bold</b>");
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = page();
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    // Every text item that shows a name, with the format it lays the name out in.
+    const auto shown = [&](const QString& name) {
+        std::vector<int> formats;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickText") && item->property("text").toString().contains(name))
+                formats.push_back(item->property("textFormat").toInt());
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene->window().contentItem());
+        return formats;
+    };
+    const int plain = 0; // Text.PlainText
+    for (const char* button : {"mixPicker", "mixActions"}) {
+        SCOPED_TRACE(button);
+        QQuickItem* item = findItem(scene->window().contentItem(), QString::fromLatin1(button));
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, Screenshot::centreOf(*item));
+        scene->save(QStringLiteral("studio-mix-%1-markup-mono").arg(QLatin1String(button)));
+        for (const char* name : {"<img src=x>", "<b>bold</b>"}) {
+            if (QLatin1String(button) == QLatin1String("mixActions") &&
+                QLatin1String(name) != QLatin1String("<b>bold</b>"))
+                continue; // the actions name only the mix playing
+            const std::vector<int> formats = shown(QString::fromLatin1(name));
+            ASSERT_FALSE(formats.empty()) << name;
+            EXPECT_EQ(formats, std::vector<int>(formats.size(), plain)) << name;
+        }
+        QTest::keyClick(&scene->window(), Qt::Key_Escape);
+        scene->grab();
     }
 }

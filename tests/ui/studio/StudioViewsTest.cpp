@@ -90,9 +90,10 @@ TEST_F(StudioViewsTest, TunerAndDesignerDrawInDarkAndLightThemes)
                                           Screenshot::accent(0), 30))
             << theme;
 
+        // Shown, as the window shows it: it loads the main kit, which the save made the designed one.
+        tuner.load();
         auto tune = show("TuneView", &tuner, {520, 520}, 0);
         ASSERT_TRUE(tune->ok()) << tune->error();
-        // Shown: it loaded the main kit, which the save made the designed one.
         EXPECT_EQ(tuner.packId(), "custom-i-night-i-owl");
         tuner.setPitch(1.1f);
         const QImage tuned = tune->save(QStringLiteral("studio-tune-view-%1").arg(QLatin1String(theme)));
