@@ -5,6 +5,31 @@
 #include "platform/Log.h"
 
 #include <QApplication>
+#include <cstdlib>
+
+namespace {
+AppDelegate* s_running = nullptr;
+
+// Qt ends the process with exit() when the display connection breaks, past the orderly quit:
+// what was counted and changed is written on that way out too.
+class ExitWrite
+{
+public:
+    explicit ExitWrite(AppDelegate& delegate)
+    {
+        static const bool registered = std::atexit([] {
+                                           if (s_running)
+                                               s_running->writePending();
+                                       }) == 0;
+        if (!registered)
+            qCWarning(lcApp, "cannot write the settings on an abrupt exit");
+        s_running = &delegate;
+    }
+    ~ExitWrite() { s_running = nullptr; }
+    ExitWrite(const ExitWrite&) = delete;
+    ExitWrite& operator=(const ExitWrite&) = delete;
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,11 +56,11 @@ int main(int argc, char** argv)
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [](int) { QCoreApplication::quit(); });
 
     AppDelegate delegate(AppEnvironment::linuxDesktop());
+    ExitWrite exitWrite(delegate);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     // Logout may end the process without a quit: write the counters when the session asks.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate] { delegate.settings().flushStats(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate] { delegate.writePending(); });
     delegate.applicationDidFinishLaunching();
     qCInfo(lcApp, "sonvyl is running");
     return app.exec();
