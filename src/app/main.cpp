@@ -5,22 +5,32 @@
 #include "platform/Log.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 AppDelegate* s_running = nullptr;
 
 // Qt ends the process with exit() when the display connection breaks, past the orderly quit:
-// what was counted and changed is written on that way out too.
+// what was counted and changed is written on that way out too. The process then ends with the
+// status it was given and nothing more: the audio, capture and probe threads still run, and
+// tearing the statics down under them would crash the way out.
+void writeOnAbruptExit(int status, void*)
+{
+    if (!s_running)
+        return;
+    s_running->writePending();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// Arms that write while the delegate lives; a normal return from main passes it by.
 class ExitWrite
 {
 public:
     explicit ExitWrite(AppDelegate& delegate)
     {
-        static const bool registered = std::atexit([] {
-                                           if (s_running)
-                                               s_running->writePending();
-                                       }) == 0;
+        static const bool registered = ::on_exit(writeOnAbruptExit, nullptr) == 0;
         if (!registered)
             qCWarning(lcApp, "cannot write the settings on an abrupt exit");
         s_running = &delegate;

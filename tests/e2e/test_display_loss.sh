@@ -17,6 +17,9 @@ xvfb_stop
 e2e_wait_exit "$APP_PID"
 [ "$EXIT_STATUS" != timeout ] || e2e_fail "sonvyl kept running without its display"
 grep -q "X11 connection broke" "$E2E/app.log" || e2e_fail "sonvyl did not end on the lost display"
+# Qt's own status, and a way out that touches nothing torn down (the sanitizer build says so).
+[ "$EXIT_STATUS" = 1 ] || e2e_fail "exit status $EXIT_STATUS after the display went"
+! grep -qE "Sanitizer|runtime error" "$E2E/app.log" || e2e_fail "the way out touched what was already gone"
 # Six letters and the shortcut's three presses (it toggles on release).
 [ "$(e2e_setting keystrokeCount)" = 9 ] || e2e_fail "keystrokeCount is $(e2e_setting keystrokeCount), expected 9"
 [ "$(e2e_setting isEnabled)" = false ] || e2e_fail "the toggle made just before is lost"
