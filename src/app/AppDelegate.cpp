@@ -85,8 +85,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
                                         *m_demoQueue, *m_env.clock, *m_env.random);
-    if (SoundpackPtr pack = m_packStore->resolvePack(optionalText(m_settings->selectedPackId())))
-        m_soundEngine->setPack(pack);
+    // A chosen kit that is not there now (on a drive not mounted, broken for a moment) stays the
+    // stored choice: the fallback plays for this run only. With no choice stored, the first
+    // keyboard kit becomes it.
+    const std::optional<std::string> stored = optionalText(m_settings->selectedPackId());
+    if (SoundpackPtr pack = m_packStore->resolvePack(stored))
+        m_soundEngine->setPack(pack, !stored);
 
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.keyService->setOnKeyEvent([weak](int64_t keyCode, bool down) {
@@ -190,8 +194,10 @@ void AppDelegate::applySettings()
         std::optional<std::string> selected = optionalText(m_settings->selectedPackId());
         SoundpackPtr current = m_soundEngine->currentPack();
         if (selected && (!current || current->id() != *selected)) {
-            if (SoundpackPtr pack = m_packStore->resolvePack(selected))
-                m_soundEngine->setPack(pack);
+            // Still missing, the fallback already plays: nothing to reload.
+            SoundpackPtr pack = m_packStore->resolvePack(selected);
+            if (pack && (!current || current->id() != pack->id()))
+                m_soundEngine->setPack(pack, false);
         }
         MouseSoundOption option = MouseSoundOption::parse(m_settings->mouseSoundId().toStdString());
         if (option.kind() == MouseSoundOption::Kind::kit)
@@ -298,6 +304,12 @@ void AppDelegate::followUpCapture()
 void AppDelegate::reopen()
 {
     m_env.shell->reopen();
+}
+
+void AppDelegate::writePending()
+{
+    m_settings->flushStats();
+    m_env.defaults->flush();
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -45,6 +45,9 @@ public:
     void handleToggleShortcut();
     void recheckAccessibility();
     void applicationWillTerminate();
+    // Writes the counters and every pending setting now, and nothing else: safe on a way out
+    // that skips the orderly quit.
+    void writePending();
     void reopen();
     // Runs the check off the main thread; `trustChecked` follows on the main queue.
     SerialQueue& probeQueue() { return *m_probeQueue; }

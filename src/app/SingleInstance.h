@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 
-// One running Sonvyl per user. The first instance listens on a local socket; a later launch
-// connects, asks it to re-open (show the settings window on its last page) and exits.
+// One running Sonvyl per user. The instance holds a lock file for its whole run and listens on a
+// local socket; a later launch cannot take the lock, connects, asks it to re-open (show the
+// settings window on its last page) and exits, also when the socket cannot be reached.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -16,8 +19,8 @@ public:
     explicit SingleInstance(QString socketPath = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is now the one instance. False when another instance answered:
-    // it has been asked to re-open and this process should exit.
+    // True when this process is now the one instance. False when another instance holds the
+    // lock: it has been asked to re-open when it answers, and this process should exit.
     bool claim();
 
     QString socketPath() const { return m_path; }
@@ -28,6 +31,10 @@ signals:
 private:
     bool askRunningInstance();
 
+    // How long a launch that finds the lock taken waits for the instance to answer.
+    static constexpr qint64 kAnswerWaitMs = 3000;
+
     QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };

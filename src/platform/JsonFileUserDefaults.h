@@ -10,8 +10,9 @@ class MainQueue;
 // The user defaults as one JSON object in a file (Paths::settingsFile() in the application).
 // Reads come from memory. A write reaches the disk within a second by atomic replace; flush()
 // and the destructor write at once. Keys this build does not read stay in the file as they are.
-// A file that is not a JSON object is kept beside it as "<name>.bad" before anything is written.
-// Main thread only.
+// A file that is not a JSON object is kept beside it as "<name>.bad" before anything is written;
+// one that is no regular file of a sane size (a FIFO, a device) is neither read nor replaced.
+// A link is written through to its target, and the file keeps its mode. Main thread only.
 class JsonFileUserDefaults final : public UserDefaults
 {
 public:

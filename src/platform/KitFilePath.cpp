@@ -1,7 +1,9 @@
 #include "platform/KitFilePath.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
@@ -53,9 +55,9 @@ bool isSafeName(const std::string& name)
 
 std::optional<std::string> resolveInside(const std::string& folder, const std::string& name, std::string* error)
 {
-    auto fail = [error](const char* reason) -> std::optional<std::string> {
+    auto fail = [error](std::string reason) -> std::optional<std::string> {
         if (error)
-            *error = reason;
+            *error = std::move(reason);
         return std::nullopt;
     };
     if (!isSafeName(name))
@@ -67,8 +69,16 @@ std::optional<std::string> resolveInside(const std::string& folder, const std::s
     struct stat st
     {
     };
-    if (::stat(path.c_str(), &st) != 0)
-        return fail("no such file");
+    if (::stat(path.c_str(), &st) != 0) {
+        // Only a file that is not there is "no such file": a folder that cannot be read or a
+        // loop of links says so.
+        const int e = errno;
+        if (e == ENOENT)
+            return fail("no such file");
+        if (e == ENOTDIR)
+            return fail("not a folder");
+        return fail(std::strerror(e));
+    }
     if (!S_ISREG(st.st_mode))
         return fail("not a regular file");
     // A symbolic link inside a downloaded kit may point anywhere: only where it really leads counts.

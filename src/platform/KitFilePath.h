@@ -8,7 +8,9 @@
 // kit's "sounds" folder once every symbolic link is followed: never a path outside the kit, a
 // FIFO or a device that would block the reader.
 namespace KitFilePath {
-// The full path of `name` inside `soundsDirectory`, or nothing with the reason in `error`.
+// The full path of `name` inside `soundsDirectory`, or nothing with the reason in `error`: "no such
+// file", "not a folder", "not a regular file", "file lies outside the kit's folder", "file name
+// leaves the kit's folder" or the system's own words.
 // `soundsDirectory` must itself lie inside its parent (the kit's folder).
 std::optional<std::string> resolve(const std::string& soundsDirectory, const std::string& name,
                                    std::string* error = nullptr);

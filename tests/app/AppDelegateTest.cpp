@@ -11,6 +11,7 @@
 #include "core/input/KeyEventService.h"
 #include "core/input/ScriptedKeySource.h"
 #include "core/model/SettingsStore.h"
+#include "core/model/SoundpackStore.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
@@ -440,4 +441,24 @@ TEST(AppDelegate, WhatWasMadeWithAFormerShippedKitIdFollowsTheKit)
     EXPECT_EQ(mix.voice("enter")->sound, std::optional<std::string>("alpha"));
     ASSERT_TRUE(mix.voice("space"));
     EXPECT_EQ(mix.voice("space")->packId, std::optional<std::string>("sonvyl-tactile"));
+}
+
+// A kit on a drive not mounted, or broken for a moment, is not forgotten: another kit sounds for
+// this run, the stored choice stays, and the kit is back in force once it is there again.
+TEST(AppDelegate, AChosenKitThatIsMissingFallsBackForThisRunAndStaysTheStoredChoice)
+{
+    Harness h;
+    h.launch([](MemoryUserDefaults& d) { d.seed("selectedPackId", "usb-kit"); });
+    EXPECT_EQ(h.currentKit(), "alpha-kit");
+    h.settings().setVolume(0.3f);
+    h.main.runPending();
+    EXPECT_EQ(h.currentKit(), "alpha-kit");
+    EXPECT_EQ(h.settings().selectedPackId(), "usb-kit");
+    EXPECT_EQ(h.defaults->value("selectedPackId"), std::optional<QJsonValue>("usb-kit"));
+
+    writeKit(h.packs.path() + "/user", "usb-kit");
+    h.delegate->packStore().reload();
+    h.settings().setVolume(0.4f);
+    h.main.runPending();
+    EXPECT_EQ(h.currentKit(), "usb-kit");
 }

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -79,4 +80,20 @@ TEST(SingleInstance, ASocketLeftByACrashedInstanceIsTakenOverAndLaterLaunchesFin
     while (reopened.isEmpty() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(reopened.count(), 1);
+}
+
+// The socket cannot be made (a folder sits in its place): later launches cannot reach the running
+// instance, but the lock it holds for its whole run still keeps them from running too.
+TEST(SingleInstance, WithoutItsSocketTheRunningInstanceStillKeepsOthersOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sonvyl"));
+    ASSERT_TRUE(QDir().mkpath(path + "/in-the-way"));
+    auto running = std::make_unique<SingleInstance>(path);
+    ASSERT_TRUE(running->claim());
+    SingleInstance second(path);
+    EXPECT_FALSE(second.claim());
+    running.reset();
+    SingleInstance third(path);
+    EXPECT_TRUE(third.claim()) << "the lock goes with the instance";
 }

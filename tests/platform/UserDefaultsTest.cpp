@@ -1,13 +1,21 @@
 #include "platform/Clock.h"
 #include "platform/JsonFileUserDefaults.h"
 #include "platform/MainQueue.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -121,4 +129,128 @@ TEST_F(JsonFileUserDefaultsTest, AFailedWriteIsLoggedNotFatalAndStaysPending)
     EXPECT_TRUE(defaults.hasPendingWrite());
     EXPECT_EQ(defaults.value(QStringLiteral("volume")), QJsonValue(0.3));
     EXPECT_EQ(readAll(dir.filePath("Sonvyl")), "not a folder");
+}
+
+TEST_F(JsonFileUserDefaultsTest, WriteErrorsNameTheFile)
+{
+    writeAll(dir.filePath("Sonvyl"), "not a folder");
+    LogCapture log("app.morvane.sonvyl.settings");
+    JsonFileUserDefaults defaults(path(), queue);
+    defaults.setValue(QStringLiteral("volume"), 0.3);
+    defaults.flush();
+    EXPECT_TRUE(log.has({"cannot", path().toStdString()})) << testing::PrintToString(log.lines());
+}
+
+TEST_F(JsonFileUserDefaultsTest, ABadFileThatCannotBeKeptIsNotReportedAsKept)
+{
+    QDir().mkpath(dir.filePath("Sonvyl/settings.json.bad/full")); // a folder where the copy should go
+    writeAll(path(), "volume = 0.6");
+    LogCapture log("app.morvane.sonvyl.settings");
+    JsonFileUserDefaults defaults(path(), queue);
+    EXPECT_FALSE(log.has({"kept as"})) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(log.has({"cannot keep", path().toStdString()})) << testing::PrintToString(log.lines());
+    defaults.setValue(QStringLiteral("volume"), 0.3);
+    defaults.flush();
+    EXPECT_EQ(readAll(path()), "volume = 0.6");
+}
+
+// Only a regular file of a sane size is read: a FIFO would block start-up in open(), a link to
+// a device would read until memory runs out. What is there is left alone.
+TEST_F(JsonFileUserDefaultsTest, ASettingsFileThatIsNoRegularFileOfSaneSizeIsNeitherReadNorReplaced)
+{
+    enum Kind { Fifo, DeviceLink, Huge };
+    for (Kind kind : {Fifo, DeviceLink, Huge}) {
+        SCOPED_TRACE(int(kind));
+        QDir(dir.filePath("Sonvyl")).removeRecursively();
+        QDir().mkpath(dir.filePath("Sonvyl"));
+        const QByteArray file = QFile::encodeName(path());
+        if (kind == Fifo)
+            ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+        else if (kind == DeviceLink)
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
+        else {
+            writeAll(path(), "{\"volume\": 0.1}");
+            ASSERT_TRUE(QFile(path()).resize(qint64(64) << 20)); // sparse
+        }
+
+        // Should the constructor open the FIFO, a writer comes along and hands it settings.
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+            while (!stop.load()) {
+                const int fd = ::open(file.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    const char data[] = "{\"volume\": 0.1}";
+                    (void)!::write(fd, data, sizeof data - 1);
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        if (kind != Fifo)
+            stop = true;
+        LogCapture log("app.morvane.sonvyl.settings");
+        {
+            JsonFileUserDefaults defaults(path(), queue);
+            stop = true;
+            writer.join();
+            EXPECT_FALSE(defaults.value(QStringLiteral("volume")).has_value());
+            EXPECT_TRUE(log.has({path().toStdString()})) << testing::PrintToString(log.lines());
+            defaults.setValue(QStringLiteral("volume"), 0.3);
+            defaults.flush();
+        }
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::lstat(file.constData(), &st), 0);
+        if (kind == Fifo)
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        else if (kind == DeviceLink)
+            EXPECT_EQ(QFileInfo(path()).symLinkTarget(), QStringLiteral("/dev/zero"));
+        else
+            EXPECT_EQ(st.st_size, qint64(64) << 20);
+        EXPECT_EQ(QDir(dir.filePath("Sonvyl")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"settings.json"});
+    }
+}
+
+// A settings file kept with the user's dotfiles is a link: writes go to its target, replaced
+// atomically beside it, and the file keeps its mode.
+TEST_F(JsonFileUserDefaultsTest, WritesGoThroughALinkToItsTargetAndKeepTheFilesMode)
+{
+    struct Case
+    {
+        bool linked;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{false, 0644}, Case{false, 0600}, Case{true, 0644}}) {
+        SCOPED_TRACE(c.linked);
+        QDir(dir.filePath("Sonvyl")).removeRecursively();
+        QDir(dir.filePath("dotfiles")).removeRecursively();
+        QDir().mkpath(dir.filePath("Sonvyl"));
+        QDir().mkpath(dir.filePath("dotfiles"));
+        const QString target = c.linked ? dir.filePath("dotfiles/sonvyl.json") : path();
+        writeAll(target, "{\"volume\": 0.1}");
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+        if (c.linked) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("../dotfiles/sonvyl.json"), path()));
+        }
+
+        JsonFileUserDefaults defaults(path(), queue);
+        EXPECT_EQ(defaults.value(QStringLiteral("volume")), QJsonValue(0.1));
+        defaults.setValue(QStringLiteral("volume"), 0.3);
+        defaults.flush();
+
+        EXPECT_EQ(QFileInfo(path()).isSymLink(), c.linked);
+        EXPECT_EQ(readObject(target), (QJsonObject{{"volume", 0.3}}));
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode);
+        EXPECT_EQ(QDir(dir.filePath("Sonvyl")).entryList(QDir::Files | QDir::System), QStringList{"settings.json"});
+        if (c.linked) {
+            EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files), QStringList{"sonvyl.json"});
+        }
+    }
 }

@@ -100,6 +100,11 @@ bool AudioPlayer::renderThunk(void* context, float* out, uint32_t frames)
 bool AudioPlayer::render(float* out, uint32_t frames)
 {
     FlushDenormals flushDenormals;
+    // The idle output renders nothing, so the gain has not followed a change made meanwhile: a
+    // sound that starts after silence starts at the current volume. The ramp is for a change
+    // while a voice sounds.
+    if (std::none_of(std::begin(m_voices), std::end(m_voices), [](const Voice& v) { return v.isPlaying(); }))
+        m_gain = m_outputVolume.load(std::memory_order_relaxed);
     // Each play retires at most one buffer: take a command only when its retiree has room, so
     // that a reference is never dropped (and a buffer never freed) on this thread.
     Command command;

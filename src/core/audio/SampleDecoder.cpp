@@ -2,6 +2,7 @@
 
 #include "core/audio/Mp3EncoderTag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -92,19 +93,37 @@ SampleDecoder::Result decodeOrThrow(const std::string& path)
     constexpr double kMaxFrames = double(std::numeric_limits<uint32_t>::max());
     if (info.channels <= 0 || info.samplerate <= 0)
         return failed(SampleDecoder::Failure::Load, "no audio in file");
+    if (info.samplerate > int(SampleDecoder::kMaxRate))
+        return failed(SampleDecoder::Failure::Load, "sample rate " + std::to_string(info.samplerate) + " Hz is above " +
+                                                        std::to_string(SampleDecoder::kMaxRate));
+    if (info.channels > int(SampleDecoder::kMaxChannels))
+        return failed(SampleDecoder::Failure::Load, std::to_string(info.channels) + " channels, more than " +
+                                                        std::to_string(SampleDecoder::kMaxChannels));
     // Frame counts are 32-bit in the player: the file and its converted length must both fit.
     const double converted = std::trunc(double(SampleDecoder::kEngineRate) / info.samplerate * double(info.frames));
     if (info.frames < 0 || double(info.frames) > kMaxFrames || converted + 1024.0 > kMaxFrames ||
         double(info.frames) > SampleDecoder::kMaxSeconds * double(info.samplerate))
         return failed(SampleDecoder::Failure::Load, "file is too long");
 
+    // The header only claims a length: memory grows with the frames that really come, averaged
+    // to mono chunk by chunk.
     const size_t channels = size_t(info.channels);
-    std::vector<float> samples(size_t(info.frames) * channels);
+    constexpr sf_count_t kChunkFrames = 4096;
+    std::vector<float> chunk(size_t(kChunkFrames) * channels);
+    std::vector<float> mono;
+    mono.reserve(size_t(std::min<sf_count_t>(info.frames, sf_count_t(1) << 16)));
     sf_count_t got = 0;
     while (got < info.frames) {
-        const sf_count_t n = sf_readf_float(file, samples.data() + size_t(got) * channels, info.frames - got);
+        const sf_count_t n = sf_readf_float(file, chunk.data(), std::min(kChunkFrames, info.frames - got));
         if (n <= 0)
             break;
+        for (sf_count_t i = 0; i < n; ++i) {
+            const float* frame = chunk.data() + size_t(i) * channels;
+            float sum = 0.0f;
+            for (size_t c = 0; c < channels; ++c)
+                sum += frame[c];
+            mono.push_back(channels == 1 ? sum : sum / float(channels));
+        }
         got += n;
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
@@ -113,8 +132,9 @@ SampleDecoder::Result decodeOrThrow(const std::string& path)
     uint64_t skip = 0, keep = uint64_t(got);
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
         mp3Trim(path, uint64_t(got), skip, keep);
-
-    std::vector<float> mono = downmix(std::move(samples), channels, size_t(skip), size_t(keep));
+    if (skip != 0)
+        mono.erase(mono.begin(), mono.begin() + std::ptrdiff_t(skip));
+    mono.resize(size_t(keep));
 
     return toMonoEngineRate(std::move(mono), uint32_t(info.samplerate));
 }

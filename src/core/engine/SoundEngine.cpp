@@ -189,13 +189,13 @@ void SoundEngine::bumpStat(Stat counter)
         return;
     switch (counter) {
     case Stat::keystrokeCount:
-        m_settings.setKeystrokeCount(m_settings.keystrokeCount() + 1);
+        m_settings.setKeystrokeCount(SettingsStore::plusOne(m_settings.keystrokeCount()));
         break;
     case Stat::dingCount:
-        m_settings.setDingCount(m_settings.dingCount() + 1);
+        m_settings.setDingCount(SettingsStore::plusOne(m_settings.dingCount()));
         break;
     case Stat::clickCount:
-        m_settings.setClickCount(m_settings.clickCount() + 1);
+        m_settings.setClickCount(SettingsStore::plusOne(m_settings.clickCount()));
         break;
     }
     m_settings.scheduleStatsFlush();
@@ -219,7 +219,7 @@ SoundpackPtr SoundEngine::currentPack() const
     return m_currentPack;
 }
 
-void SoundEngine::setPack(SoundpackPtr pack)
+void SoundEngine::setPack(SoundpackPtr pack, bool select)
 {
     if (!pack)
         return;
@@ -229,7 +229,7 @@ void SoundEngine::setPack(SoundpackPtr pack)
     }
     const QString id = QString::fromStdString(pack->id());
     const QString selected = m_settings.selectedPackId();
-    if (selected.isNull() || selected != id)
+    if (select && (selected.isNull() || selected != id))
         m_settings.setSelectedPackId(id);
     reloadSamples();
 }

@@ -81,8 +81,10 @@ public:
     void handleKey(KeyCode keyCode, bool down);
     std::optional<Resolution> resolveSound(KeyCode keyCode) const;
 
-    // Kit switch and samples (main thread).
-    void setPack(SoundpackPtr pack);
+    // Kit switch and samples (main thread). `select` stores the kit's id as the selected kit when
+    // it differs; without it the kit only plays for this run (a fallback for a chosen kit that is
+    // missing, which stays the stored choice).
+    void setPack(SoundpackPtr pack, bool select = true);
     SoundpackPtr currentPack() const;
     void reloadSamples();
     void mixChanged();

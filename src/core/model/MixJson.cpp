@@ -85,9 +85,9 @@ QJsonValue floatValue(float value)
     return QJsonValue(std::strtod(buffer, nullptr));
 }
 
-std::optional<QJsonValue> encodeTunings(const TuningMap& tunings)
+std::optional<QJsonValue> encodeTunings(const TuningMap& tunings, const QJsonObject& unreadable)
 {
-    QJsonObject object;
+    QJsonObject object = unreadable;
     for (const auto& [kitId, tuning] : tunings) {
         if (!tuning.isFinite())
             return std::nullopt;
@@ -99,28 +99,59 @@ std::optional<QJsonValue> encodeTunings(const TuningMap& tunings)
     return QJsonValue(object);
 }
 
-std::optional<TuningMap> decodeTunings(const QJsonValue& value)
+namespace {
+std::optional<PackTuning> decodeTuning(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    TuningMap tunings;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isObject())
-            return std::nullopt;
-        const QJsonObject t = it.value().toObject();
-        auto pitch = floatFrom(t.value(kPitch));
-        auto gain = floatFrom(t.value(kGain));
-        auto variation = floatFrom(t.value(kVariation));
-        auto panWidth = floatFrom(t.value(kPanWidth));
-        if (!pitch || !gain || !variation || !panWidth)
-            return std::nullopt;
-        tunings[utf8(it.key())] = PackTuning{*pitch, *gain, *variation, *panWidth};
-    }
-    return tunings;
+    const QJsonObject t = value.toObject();
+    auto pitch = floatFrom(t.value(kPitch));
+    auto gain = floatFrom(t.value(kGain));
+    auto variation = floatFrom(t.value(kVariation));
+    auto panWidth = floatFrom(t.value(kPanWidth));
+    if (!pitch || !gain || !variation || !panWidth)
+        return std::nullopt;
+    return PackTuning{*pitch, *gain, *variation, *panWidth};
 }
 
-QJsonValue encodeMixes(const std::vector<SoundMix>& mixes)
+std::optional<SoundMix> decodeMix(const QJsonValue& element)
+{
+    if (!element.isObject())
+        return std::nullopt;
+    const QJsonObject object = element.toObject();
+    const QJsonValue id = object.value(kId);
+    const QJsonValue name = object.value(kName);
+    const QJsonValue assignments = object.value(kAssignments);
+    if (!id.isString() || !name.isString() || !assignments.isObject())
+        return std::nullopt;
+    SoundMix mix{utf8(id.toString()), utf8(name.toString()), {}};
+    const QJsonObject a = assignments.toObject();
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        auto voice = decodeVoice(it.value());
+        if (!voice)
+            return std::nullopt;
+        mix.assignments[utf8(it.key())] = std::move(*voice);
+    }
+    return mix;
+}
+} // namespace
+
+std::optional<Tunings> decodeTunings(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    Tunings decoded;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (auto tuning = decodeTuning(it.value()))
+            decoded.tunings[utf8(it.key())] = *tuning;
+        else
+            decoded.unreadable.insert(it.key(), it.value());
+    }
+    return decoded;
+}
+
+QJsonValue encodeMixes(const std::vector<SoundMix>& mixes, const QJsonArray& unreadable)
 {
     QJsonArray array;
     for (const SoundMix& mix : mixes) {
@@ -135,33 +166,23 @@ QJsonValue encodeMixes(const std::vector<SoundMix>& mixes)
         }
         array.append(QJsonObject{{kId, text(mix.id)}, {kName, text(mix.name)}, {kAssignments, assignments}});
     }
+    for (const QJsonValue& kept : unreadable)
+        array.append(kept);
     return QJsonValue(array);
 }
 
-std::optional<std::vector<SoundMix>> decodeMixes(const QJsonValue& value)
+std::optional<Mixes> decodeMixes(const QJsonValue& value)
 {
     if (!value.isArray())
         return std::nullopt;
-    std::vector<SoundMix> mixes;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            return std::nullopt;
-        const QJsonObject object = element.toObject();
-        const QJsonValue id = object.value(kId);
-        const QJsonValue name = object.value(kName);
-        const QJsonValue assignments = object.value(kAssignments);
-        if (!id.isString() || !name.isString() || !assignments.isObject())
-            return std::nullopt;
-        SoundMix mix{utf8(id.toString()), utf8(name.toString()), {}};
-        const QJsonObject a = assignments.toObject();
-        for (auto it = a.begin(); it != a.end(); ++it) {
-            auto voice = decodeVoice(it.value());
-            if (!voice)
-                return std::nullopt;
-            mix.assignments[utf8(it.key())] = std::move(*voice);
-        }
-        mixes.push_back(std::move(mix));
+    Mixes decoded;
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (auto mix = decodeMix(array[i]))
+            decoded.mixes.push_back(std::move(*mix));
+        else
+            decoded.unreadable.emplace_back(i, array[i]);
     }
-    return mixes;
+    return decoded;
 }
 } // namespace MixJson

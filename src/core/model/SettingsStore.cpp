@@ -237,13 +237,34 @@ void SettingsStore::load()
     setCorrections(readInteger(m_defaults.value(QStringLiteral("corrections"))));
     setTypingSeconds(readNumber(m_defaults.value(QStringLiteral("typingSeconds"))));
 
+    // An entry that cannot be read is left out and kept as it is stored: the next save writes it
+    // back, so nothing the user made goes for one bad entry.
     if (auto stored = m_defaults.value(kPackTuningsKey)) {
-        if (auto tunings = MixJson::decodeTunings(*stored))
-            m_tunings.store(std::move(*tunings));
+        if (auto decoded = MixJson::decodeTunings(*stored)) {
+            for (auto it = decoded->unreadable.begin(); it != decoded->unreadable.end(); ++it)
+                qCWarning(lcSettings,
+                          "packTunings: the tuning of kit \"%s\" cannot be read; skipped, and kept in "
+                          "the settings file as it is",
+                          qUtf8Printable(it.key()));
+            m_tunings.store(std::move(decoded->tunings));
+            m_unreadableTunings = std::move(decoded->unreadable);
+        } else {
+            qCWarning(lcSettings, "packTunings is not an object; no kit tunings loaded");
+        }
     }
     if (auto stored = m_defaults.value(kSoundMixesKey)) {
-        if (auto mixes = MixJson::decodeMixes(*stored))
-            m_mixes = std::move(*mixes);
+        if (auto decoded = MixJson::decodeMixes(*stored)) {
+            for (const auto& [index, value] : decoded->unreadable) {
+                qCWarning(lcSettings,
+                          "soundMixes: entry %lld cannot be read; skipped, and kept in the settings file "
+                          "as it is",
+                          static_cast<long long>(index + 1));
+                m_unreadableMixes.append(value);
+            }
+            m_mixes = std::move(decoded->mixes);
+        } else {
+            qCWarning(lcSettings, "soundMixes is not a list; no mixes loaded");
+        }
     }
     m_activeMixId.reset();
     if (auto id = readText(m_defaults.value(kActiveMixIdKey))) {
@@ -412,7 +433,7 @@ void SettingsStore::incrementProductiveKeys()
 {
     if (!statsEnabled())
         return;
-    setProductiveKeys(m_productiveKeys + 1);
+    setProductiveKeys(plusOne(m_productiveKeys));
     scheduleStatsFlush();
 }
 
@@ -420,7 +441,7 @@ void SettingsStore::incrementCorrections()
 {
     if (!statsEnabled())
         return;
-    setCorrections(m_corrections + 1);
+    setCorrections(plusOne(m_corrections));
     scheduleStatsFlush();
 }
 
@@ -479,8 +500,12 @@ SoundMix SettingsStore::createMix(const QString& name)
     QString slug = Slug::make(trimmed);
     const std::string base = slug.isEmpty() ? std::string("mix") : slug.toStdString();
     std::string candidate = base;
+    // Ids of kept unreadable mixes are taken too: the mix may be mended by hand.
     auto taken = [this](const std::string& id) {
-        return std::any_of(m_mixes.begin(), m_mixes.end(), [&](const SoundMix& m) { return m.id == id; });
+        const QString text = QString::fromStdString(id);
+        return std::any_of(m_mixes.begin(), m_mixes.end(), [&](const SoundMix& m) { return m.id == id; }) ||
+               std::any_of(m_unreadableMixes.begin(), m_unreadableMixes.end(),
+                           [&](const QJsonValue& v) { return v[QStringLiteral("id")] == QJsonValue(text); });
     };
     for (int n = 2; taken(candidate); ++n)
         candidate = base + "-" + std::to_string(n);
@@ -534,7 +559,7 @@ void SettingsStore::setVoice(const std::optional<MixVoice>& voice, std::string_v
 
 void SettingsStore::saveMixes()
 {
-    m_defaults.setValue(kSoundMixesKey, MixJson::encodeMixes(m_mixes));
+    m_defaults.setValue(kSoundMixesKey, MixJson::encodeMixes(m_mixes, m_unreadableMixes));
     if (m_activeMixId)
         m_defaults.setValue(kActiveMixIdKey, QJsonValue(QString::fromStdString(*m_activeMixId)));
     else
@@ -585,7 +610,8 @@ void SettingsStore::setTuning(const PackTuning& tuning, std::string_view kitId)
     }
     TuningMap tunings = *m_tunings.load();
     tunings.insert_or_assign(std::string(kitId), tuning);
-    std::optional<QJsonValue> encoded = MixJson::encodeTunings(tunings);
+    m_unreadableTunings.remove(QString::fromUtf8(kitId.data(), qsizetype(kitId.size())));
+    std::optional<QJsonValue> encoded = MixJson::encodeTunings(tunings, m_unreadableTunings);
     m_tunings.store(std::move(tunings));
     if (encoded)
         m_defaults.setValue(kPackTuningsKey, *encoded);

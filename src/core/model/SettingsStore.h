@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,7 +198,9 @@ public:
     bool statsEnabled() const { return boolValue(kStatsEnabled); }
     void setStatsEnabled(bool value) { setBool(kStatsEnabled, value); }
 
-    // Counters: plain setters change memory and notify, without writing or posting.
+    // Counters: plain setters change memory and notify, without writing or posting. A count
+    // at the 64-bit limit stays there.
+    static qint64 plusOne(qint64 count) { return count == std::numeric_limits<qint64>::max() ? count : count + 1; }
     qint64 keystrokeCount() const { return m_keystrokeCount; }
     void setKeystrokeCount(qint64 value);
     qint64 dingCount() const { return m_dingCount; }
@@ -325,6 +328,9 @@ private:
     double m_typingSeconds = 0;
 
     std::vector<SoundMix> m_mixes;
+    // Stored entries that could not be read: written back as they were, after the others.
+    QJsonArray m_unreadableMixes;
+    QJsonObject m_unreadableTunings;
     std::optional<std::string> m_activeMixId;
     Snapshot<std::optional<SoundMix>> m_activeMix;
     Snapshot<TuningMap> m_tunings;

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -74,7 +76,21 @@ void SoundpackStore::reload()
     QDir().mkpath(m_userRoot);
     std::vector<SoundpackPtr> user = loadPacks(m_userRoot, true);
     packs.insert(packs.end(), std::make_move_iterator(user.begin()), std::make_move_iterator(user.end()));
-    m_packs.store(Packs(std::move(packs)));
+    // One kit per id, the first found, as every lookup resolves it: a second one could be listed
+    // and picked but never heard.
+    std::unordered_map<std::string_view, const Soundpack*> seen;
+    std::vector<SoundpackPtr> unique;
+    unique.reserve(packs.size());
+    for (SoundpackPtr& pack : packs) {
+        auto [first, added] = seen.try_emplace(pack->id(), pack.get());
+        if (!added) {
+            qCCritical(lcSoundpacks, "skipping pack at %s: its id \"%s\" is taken by the pack at %s",
+                       pack->directory.c_str(), pack->id().c_str(), first->second->directory.c_str());
+            continue;
+        }
+        unique.push_back(std::move(pack));
+    }
+    m_packs.store(Packs(std::move(unique)));
     emit packsChanged();
 }
 
@@ -88,10 +104,14 @@ std::optional<QByteArray> readConfig(const fs::path& kitDirectory, QString* erro
     if (!file) {
         if (reason == "no such file")
             *error = QStringLiteral("no config.json");
+        else if (reason == "not a folder")
+            *error = QStringLiteral("not a folder");
         else if (reason == "not a regular file")
             *error = QStringLiteral("config.json is not a regular file");
-        else
+        else if (reason.find("outside") != std::string::npos || reason.find("leaves") != std::string::npos)
             *error = QStringLiteral("config.json lies outside the kit's folder");
+        else
+            *error = QStringLiteral("cannot read config.json: %1").arg(QString::fromStdString(reason));
         return std::nullopt;
     }
     QFile f(QFile::decodeName(file->c_str()));
@@ -108,8 +128,12 @@ std::vector<SoundpackPtr> SoundpackStore::loadPacks(const QString& root, bool is
     std::vector<SoundpackPtr> packs;
     std::error_code ec;
     fs::directory_iterator it(QFile::encodeName(root).toStdString(), ec);
-    if (ec)
+    if (ec) {
+        // A folder not made yet holds no kits; anything else in its way is worth a line.
+        if (ec != std::errc::no_such_file_or_directory)
+            qCCritical(lcSoundpacks, "cannot list kits in %s: %s", qUtf8Printable(root), ec.message().c_str());
         return packs;
+    }
 
     std::vector<fs::path> entries;
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {

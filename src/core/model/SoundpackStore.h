@@ -24,8 +24,8 @@ class SoundpackStore : public QObject
     Q_OBJECT
 
 public:
-    // One published list of kits, with its lookups. Ids are not de-duplicated: every lookup
-    // gives the first kit with the id, so an application kit shadows a user kit.
+    // One published list of kits, with its lookups. Every lookup gives the first kit with an id;
+    // the store's own list holds each id once (an application kit shadows a user kit).
     class Packs
     {
     public:
@@ -71,7 +71,8 @@ public:
     QString userRoot() const { return m_userRoot; }
 
     // Rebuilds the list from both roots (creating the user root when missing), publishes it
-    // and emits packsChanged. Main thread. The list is empty until the first reload.
+    // and emits packsChanged. A kit whose id an earlier one has is left out with a log line.
+    // Main thread. The list is empty until the first reload.
     void reload();
 
     // Any thread, no allocation.
@@ -83,7 +84,7 @@ public:
     std::vector<SoundpackPtr> mousePacks() const { return packs()->mousePacks(); }
 
     // The kits of one root in name order, each kit that fails to read or decode skipped with
-    // a log line. An unreadable root gives nothing and logs nothing.
+    // a log line. A missing root gives nothing silently; one that cannot be listed, with a line.
     static std::vector<SoundpackPtr> loadPacks(const QString& root, bool isUserPack);
 
 signals:

@@ -1,55 +1,9 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
 
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <gtest/gtest.h>
-#include <new>
-
-// Every allocation in this binary is counted while the flag is set on the calling thread, so the
-// test sees exactly what the render path allocates or frees. AddressSanitizer owns operator new
-// itself, so the count runs only in the plain build.
-#if !defined(__SANITIZE_ADDRESS__)
-#define SONVYL_COUNT_ALLOCATIONS 1
-#endif
-
-#ifdef SONVYL_COUNT_ALLOCATIONS
-namespace {
-thread_local bool t_counting = false;
-thread_local int t_allocations = 0;
-thread_local int t_frees = 0;
-} // namespace
-
-void* operator new(size_t size)
-{
-    if (t_counting)
-        ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    if (t_counting && p)
-        ++t_frees;
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    operator delete(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    operator delete(p);
-}
-void operator delete[](void* p, size_t) noexcept
-{
-    operator delete(p);
-}
-#endif
 
 TEST(AudioPlayerRenderThread, SixteenVoicesWithFilterAndRoomNeitherAllocateNorFree)
 {
@@ -76,12 +30,12 @@ TEST(AudioPlayerRenderThread, SixteenVoicesWithFilterAndRoomNeitherAllocateNorFr
         player.setMasterVolume(0.5f);
         player.updateOutputVolume();
 
-        t_counting = true;
+        AllocationCounter::Scope scope;
         for (int i = 0; i < 40; ++i)
             out->render(block.data(), i % 2 ? 512 : 100);
-        t_counting = false;
-        EXPECT_EQ(t_allocations, 0);
-        EXPECT_EQ(t_frees, 0);
+        const AllocationCounter::Counts counts = scope.stop();
+        EXPECT_EQ(counts.allocations, 0);
+        EXPECT_EQ(counts.frees, 0);
     }
 #endif
 }

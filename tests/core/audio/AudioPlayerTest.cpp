@@ -198,6 +198,45 @@ TEST_F(AudioPlayerTest, SleepDuckScalesTheOutput)
     }
 }
 
+// The idle output renders nothing between sounds: a volume or duck change made meanwhile is in
+// force from the next sound's first frame. Only a change while a voice sounds is ramped.
+TEST_F(AudioPlayerTest, ASoundAfterSilenceStartsAtTheCurrentVolumeAndAChangeWhileItSoundsIsRamped)
+{
+    struct Case
+    {
+        float master;
+        bool duck;
+    } cases[] = {{0.1f, false}, {1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.master);
+        m_player->setMasterVolume(1.0f);
+        m_player->setDuckActive(false);
+        m_player->updateOutputVolume();
+        render(48000); // the last case's sound ends
+        m_player->playBuffer(dc(480, 0.5f), 1.0f, 0.0f, 1.0f);
+        render(1024); // this one ends too; from here the output idles and renders nothing
+
+        m_player->setMasterVolume(c.master);
+        m_player->setDuckActive(c.duck);
+        m_player->setDuckVolume(0.0f);
+        m_player->updateOutputVolume();
+        const float volume = m_player->outputVolume();
+        m_player->playBuffer(dc(48000, 0.5f), 1.0f, 0.0f, 1.0f);
+        auto first = render(256);
+        EXPECT_NEAR(first[0], 0.5f * kCentre * volume, 1e-4f);
+        EXPECT_NEAR(first[2 * 255], 0.5f * kCentre * volume, 1e-4f);
+    }
+
+    // While the voice sounds, a change glides over one block instead of stepping.
+    m_player->setDuckActive(false);
+    m_player->setMasterVolume(0.5f);
+    m_player->updateOutputVolume();
+    auto glide = render(256);
+    EXPECT_GT(glide[0], 0.0f);
+    EXPECT_LT(glide[0], 0.5f * kCentre * 0.5f * 0.1f);
+    EXPECT_NEAR(glide[2 * 255], 0.5f * kCentre * 0.5f, 1e-4f);
+}
+
 TEST_F(AudioPlayerTest, LoadsKitsPlaysByNameAndAnEmptyListSilencesEverything)
 {
     writeDc("a.wav", 0.5f);

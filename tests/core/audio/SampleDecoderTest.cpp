@@ -1,4 +1,5 @@
 #include "core/audio/SampleDecoder.h"
+#include "AllocationCounter.h"
 #include "SoundFiles.h"
 #include "core/audio/Mp3EncoderTag.h"
 
@@ -94,6 +95,57 @@ TEST_F(SampleDecoderTest, SamplesAreCappedAtThirtySeconds)
             EXPECT_EQ(result.failure, SampleDecoder::Failure::Load) << c.name;
             EXPECT_EQ(result.error, "file is too long") << c.name;
         }
+    }
+}
+
+// A FLAC file of nothing but its stream header (42 bytes), claiming `frames` at `rate` with
+// `channels`.
+std::string flacHeaderOnly(uint32_t rate, unsigned channels, uint64_t frames)
+{
+    std::string f = "fLaC";
+    f += char(0x80); // the last metadata block, STREAMINFO
+    f += std::string("\0\0\x22", 3);
+    f += std::string("\x10\0\x10\0", 4); // block sizes 4096
+    f += std::string(6, '\0');           // frame sizes unknown
+    // 20 bits rate, 3 bits channels - 1, 5 bits bits-per-sample - 1, 36 bits frames.
+    const uint64_t packed =
+        (uint64_t(rate) << 44) | (uint64_t(channels - 1) << 41) | (uint64_t(15) << 36) | (frames & 0xFFFFFFFFFull);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        f += char((packed >> shift) & 0xFF);
+    f += std::string(16, '\0'); // MD5 unknown
+    return f;
+}
+
+// What a header claims costs nothing: memory follows what is decoded, and a rate or channel
+// count no key sound needs is refused before anything is read.
+TEST_F(SampleDecoderTest, AHeaderThatClaimsMoreThanTheFileHoldsCostsOnlyWhatIsDecoded)
+{
+    std::ofstream(path("bomb.flac"), std::ios::binary) << flacHeaderOnly(655350, 8, 30ull * 655350);
+    std::ofstream(path("claim.flac"), std::ios::binary) << flacHeaderOnly(48000, 8, 30ull * 48000);
+    ASSERT_TRUE(SoundFiles::write(path("sixteen.wav"), 48000, 16, std::vector<float>(16 * 480, 0.1f)));
+    ASSERT_TRUE(SoundFiles::write(path("fast.wav"), 192000, 2, std::vector<float>(2 * 19200, 0.1f)));
+    struct Case
+    {
+        const char* name;
+        bool loads;
+        size_t frames;
+    } cases[] = {{"bomb.flac", false, 0}, {"claim.flac", true, 0}, {"sixteen.wav", false, 0}, {"fast.wav", true, 4800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllocationCounter::Scope scope;
+        auto result = SampleDecoder::decode(path(c.name));
+        const AllocationCounter::Counts counts = scope.stop();
+        EXPECT_EQ(bool(result.buffer), c.loads) << result.error;
+        if (c.loads && result.buffer) {
+            EXPECT_NEAR(double(result.buffer->frames()), double(c.frames), 2.0);
+        } else if (!c.loads) {
+            EXPECT_EQ(result.failure, SampleDecoder::Failure::Load);
+        }
+#ifdef SONVYL_COUNT_ALLOCATIONS
+        EXPECT_LT(counts.largest, size_t(1) << 20);
+#else
+        (void)counts;
+#endif
     }
 }
 

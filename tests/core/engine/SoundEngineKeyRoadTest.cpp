@@ -363,3 +363,19 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
 }
 
 } // namespace
+
+TEST_F(SoundEngineKeyRoadTest, CountersAtThe64BitLimitStayThere)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    addMainKit();
+    start("main");
+    settings->setKeystrokeCount(kMax);
+    settings->setDingCount(kMax);
+    settings->setClickCount(kMax);
+    for (SoundEngine::Stat stat :
+         {SoundEngine::Stat::keystrokeCount, SoundEngine::Stat::dingCount, SoundEngine::Stat::clickCount})
+        engine->bumpStat(stat);
+    EXPECT_EQ(settings->keystrokeCount(), kMax);
+    EXPECT_EQ(settings->dingCount(), kMax);
+    EXPECT_EQ(settings->clickCount(), kMax);
+}

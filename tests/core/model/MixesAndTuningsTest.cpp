@@ -1,4 +1,5 @@
 #include "core/model/SettingsStoreFixture.h"
+#include "support/LogCapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,29 +142,65 @@ TEST(Mixes, StoredMixesLoadPlainStringVoicesKeepUnknownGroupsAndWriteBackObjects
     EXPECT_TRUE(assignments.contains("trackpad"));
 }
 
-TEST(Mixes, UnreadableStoredMixesLoadEmptyAndStayStoredUntilTheNextSave)
+TEST(Mixes, AnUnreadableMixIsSkippedWithALogLineAndStaysInTheFileAsItWas)
 {
-    const QJsonValue cases[] = {
-        QJsonObject{},                                                                      // not a list
-        QJsonArray{QJsonObject{{"id", "a"}, {"assignments", QJsonObject{}}}},               // no name
-        QJsonArray{QJsonObject{{"id", 1}, {"name", "A"}, {"assignments", QJsonObject{}}}},  // id not text
-        QJsonArray{QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonArray{}}}}, // assignments a list
-        QJsonArray{QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", 3}}}}},
-        QJsonArray{QJsonObject{
-            {"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", QJsonObject{{"sound", true}}}}}}},
+    const QJsonObject good{{"id", "good"}, {"name", "Good"}, {"assignments", QJsonObject{{"alpha", "tones"}}}};
+    const QJsonValue bad[] = {
+        QJsonObject{{"id", 5}, {"name", "Bad"}, {"assignments", QJsonObject{}}},               // id not text
+        QJsonObject{{"id", "a"}, {"assignments", QJsonObject{}}},                              // no name
+        QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonArray{}}},                // assignments a list
+        QJsonObject{{"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", 3}}}}, // a voice a number
+        QJsonObject{
+            {"id", "a"}, {"name", "A"}, {"assignments", QJsonObject{{"letters", QJsonObject{{"sound", true}}}}}},
+        QJsonValue("a mix"),
     };
-    for (const QJsonValue& stored : cases) {
-        SCOPED_TRACE(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+    for (const QJsonValue& element : bad) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact).toStdString());
         Fixture f;
-        f.defaults.seed("soundMixes", stored);
-        f.defaults.seed("activeMixId", "a");
+        f.defaults.seed("soundMixes", QJsonArray{element, good});
+        f.defaults.seed("activeMixId", "good");
+        LogCapture log("app.morvane.sonvyl.settings");
         auto store = f.make();
-        EXPECT_TRUE(store->mixes().empty());
-        EXPECT_FALSE(store->activeMixId()); // names no loaded mix
-        EXPECT_EQ(f.defaults.value("soundMixes"), stored);
-        EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue("a"));
+        ASSERT_EQ(store->mixes().size(), 1u);
+        EXPECT_EQ(store->mixes()[0].id, "good");
+        EXPECT_EQ(store->activeMixId(), "good");
+        EXPECT_TRUE(log.has({"soundMixes", "entry 1", "kept"}));
         EXPECT_TRUE(f.defaults.writes().empty());
+
+        store->createMix("Fresh");
+        const QJsonArray stored = f.defaults.value("soundMixes")->toArray();
+        ASSERT_EQ(stored.size(), 3);
+        EXPECT_EQ(stored[0].toObject()["id"], "good");
+        EXPECT_EQ(stored[1].toObject()["id"], "fresh");
+        EXPECT_EQ(stored[2], element);
+        // Read back, the same two load and the same one is kept.
+        Fixture again;
+        again.defaults.seed("soundMixes", stored);
+        EXPECT_EQ(again.make()->mixes().size(), 2u);
     }
+}
+
+TEST(Mixes, StoredMixesThatAreNoListLoadEmptyAndStayUntilTheNextSave)
+{
+    Fixture f;
+    f.defaults.seed("soundMixes", QJsonObject{{"id", "a"}});
+    f.defaults.seed("activeMixId", "a");
+    LogCapture log("app.morvane.sonvyl.settings");
+    auto store = f.make();
+    EXPECT_TRUE(store->mixes().empty());
+    EXPECT_FALSE(store->activeMixId()); // names no loaded mix
+    EXPECT_TRUE(log.has({"soundMixes", "not a list"}));
+    EXPECT_EQ(f.defaults.value("soundMixes"), (QJsonObject{{"id", "a"}}));
+    EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue("a"));
+    EXPECT_TRUE(f.defaults.writes().empty());
+}
+
+TEST(Mixes, ANewMixTakesNoIdAKeptUnreadableMixHolds)
+{
+    Fixture f;
+    f.defaults.seed("soundMixes", QJsonArray{QJsonObject{{"id", "fresh"}, {"name", 1}}});
+    auto store = f.make();
+    EXPECT_EQ(store->createMix("Fresh").id, "fresh-2");
 }
 
 TEST(Tunings, NeutralUntilSetThenExactAndStoredAsOneObject)
@@ -187,7 +224,7 @@ TEST(Tunings, NeutralUntilSetThenExactAndStoredAsOneObject)
     EXPECT_TRUE(f.defaults.writes().empty());
 }
 
-TEST(Tunings, OneUnreadableTuningLeavesAllNeutralAndTheStoredValueUntouched)
+TEST(Tunings, AnUnreadableTuningIsSkippedWithALogLineAndStaysInTheFileUntilItsKitIsTuned)
 {
     const QJsonObject good{{"pitch", 1.5}, {"gain", 1}, {"variation", 0.1}, {"panWidth", 1}};
     auto with = [&](const char* key, QJsonValue v) {
@@ -196,28 +233,37 @@ TEST(Tunings, OneUnreadableTuningLeavesAllNeutralAndTheStoredValueUntouched)
             t.remove(key);
         else
             t[key] = v;
-        return QJsonObject{{"cream", good}, {"ink", t}};
+        return QJsonValue(t);
     };
-    const QJsonValue cases[] = {
+    const QJsonValue bad[] = {
         with("variation", 1e39), // infinite as a float
-        with("pitch", -1e39),
-        with("gain", "1"),
-        with("panWidth", QJsonValue::Undefined),
-        QJsonObject{{"cream", good}, {"ink", 1.0}},
-        QJsonArray{good},
+        with("pitch", -1e39),    with("gain", "1"), with("panWidth", QJsonValue::Undefined), QJsonValue(1.0),
     };
-    for (const QJsonValue& stored : cases) {
-        SCOPED_TRACE(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+    for (const QJsonValue& ink : bad) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{ink}).toJson(QJsonDocument::Compact).toStdString());
         Fixture f;
-        f.defaults.seed("packTunings", stored);
+        f.defaults.seed("packTunings", QJsonObject{{"cream", good}, {"ink", ink}});
+        LogCapture log("app.morvane.sonvyl.settings");
         auto store = f.make();
-        EXPECT_EQ(store->tuning("cream"), PackTuning::neutral());
+        EXPECT_EQ(store->tuning("cream"), (PackTuning{1.5f, 1, 0.1f, 1}));
         EXPECT_EQ(store->tuning("ink"), PackTuning::neutral());
-        EXPECT_EQ(f.defaults.value("packTunings"), stored);
+        EXPECT_TRUE(log.has({"packTunings", "ink", "kept"}));
+
+        store->setTuning(PackTuning{0.9f, 1, 0, 1}, "milk");
+        QJsonObject stored = f.defaults.value("packTunings")->toObject();
+        EXPECT_EQ(stored.keys(), (QStringList{"cream", "ink", "milk"}));
+        EXPECT_EQ(stored["ink"], ink);
+        store->setTuning(PackTuning{0.8f, 1, 0, 1}, "ink");
+        stored = f.defaults.value("packTunings")->toObject();
+        EXPECT_EQ(stored["ink"], (QJsonObject{{"pitch", 0.8}, {"gain", 1}, {"variation", 0}, {"panWidth", 1}}));
     }
     Fixture f;
-    f.defaults.seed("packTunings", QJsonObject{{"cream", good}});
-    EXPECT_EQ(f.make()->tuning("cream"), (PackTuning{1.5f, 1, 0.1f, 1}));
+    f.defaults.seed("packTunings", QJsonArray{good});
+    LogCapture log("app.morvane.sonvyl.settings");
+    auto store = f.make();
+    EXPECT_EQ(store->tuning("cream"), PackTuning::neutral());
+    EXPECT_TRUE(log.has({"packTunings", "not an object"}));
+    EXPECT_EQ(f.defaults.value("packTunings"), QJsonArray{good});
 }
 
 TEST(MixesAndTunings, ReadersOnAnotherThreadSeeOnlyWholeValues)

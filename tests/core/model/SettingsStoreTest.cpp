@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -324,4 +325,21 @@ TEST(SettingsStore, OtherThreadsReadSettingsWhole)
     stop = true;
     reader.join();
     EXPECT_EQ(torn.load(), 0);
+}
+
+// A hand-edited counter loads clamped to the 64-bit limit; counting on stays there.
+TEST(SettingsStore, CountersAtThe64BitLimitStayThere)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    Fixture f;
+    f.defaults.seed("productiveKeys", 1e300);
+    f.defaults.seed("corrections", QString::number(kMax));
+    auto store = f.make();
+    store->incrementProductiveKeys();
+    store->incrementCorrections();
+    EXPECT_EQ(store->productiveKeys(), kMax);
+    EXPECT_EQ(store->corrections(), kMax);
+    f.queue.advance(10);
+    EXPECT_EQ(f.defaults.value("productiveKeys"), QJsonValue(kMax));
+    EXPECT_EQ(f.defaults.value("corrections"), QJsonValue(kMax));
 }

@@ -1,5 +1,6 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/KitFilePath.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,38 +42,6 @@ std::vector<std::string> idsOf(const std::vector<SoundpackPtr>& packs)
         ids.push_back(p->id());
     return ids;
 }
-
-// Collects the kit store's log lines for one test.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        std::lock_guard lock(s_mutex);
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-
-    std::vector<std::string> lines() const
-    {
-        std::lock_guard lock(s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtCriticalMsg && QByteArray(context.category) == "app.morvane.sonvyl.soundpacks") {
-            std::lock_guard lock(s_mutex);
-            s_lines.push_back(message.toStdString());
-        }
-    }
-
-    QtMessageHandler m_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::string> s_lines;
-};
 
 class SoundpackStoreTest : public ::testing::Test
 {
@@ -129,15 +98,26 @@ TEST_F(SoundpackStoreTest, SkipsKitsThatCannotBeReadOrDecodedAndLoadsTheRest)
     writeFile(tmp.path() + "/elsewhere.json", kitJson("elsewhere"));
     QDir().mkpath(appRoot + "/linked-config");
     ASSERT_TRUE(QFile::link(tmp.path() + "/elsewhere.json", appRoot + "/linked-config/config.json"));
+    QDir().mkpath(appRoot + "/loop");
+    ASSERT_TRUE(QFile::link(appRoot + "/loop/config.json", appRoot + "/loop/config.json"));
 
-    LogCapture log;
+    LogCapture log("app.morvane.sonvyl.soundpacks");
     store.reload();
     EXPECT_EQ(idsOf(store.packs()->all()), std::vector<std::string>{"good"});
 
     const auto lines = log.lines();
-    ASSERT_EQ(lines.size(), std::size(bad) + 4);
+    ASSERT_EQ(lines.size(), std::size(bad) + 5);
+    // Each reason says what is wrong: only a missing file is "no config.json".
+    const std::pair<const char*, const char*> reasons[] = {{"no-config", "no config.json"},
+                                                           {"plain-file", "not a folder"},
+                                                           {"dir-config", "not a regular file"},
+                                                           {"linked-config", "outside"},
+                                                           {"loop", "symbolic links"}};
+    for (const auto& [folder, reason] : reasons)
+        EXPECT_TRUE(log.has({std::string("skipping pack at ") + folder + ": ", reason}))
+            << folder << testing::PrintToString(lines);
     for (const char* folder : {"truncated", "not-json", "wrong-shape", "no-license", "wrong-types", "no-config",
-                               "plain-file", "dir-config", "linked-config"}) {
+                               "plain-file", "dir-config", "linked-config", "loop"}) {
         const std::string prefix = std::string("skipping pack at ") + folder + ": ";
         bool found = false;
         for (const auto& line : lines)
@@ -148,7 +128,7 @@ TEST_F(SoundpackStoreTest, SkipsKitsThatCannotBeReadOrDecodedAndLoadsTheRest)
 
 TEST_F(SoundpackStoreTest, MissingRootsGiveNoKitsAndNoMessagesAndTheUserRootIsCreated)
 {
-    LogCapture log;
+    LogCapture log("app.morvane.sonvyl.soundpacks");
     store.reload();
     EXPECT_TRUE(store.packs()->all().empty());
     EXPECT_TRUE(log.lines().empty());
@@ -166,17 +146,22 @@ TEST_F(SoundpackStoreTest, LookupsTakeTheFirstMatchAndSeparateMouseKits)
     writeKit(userRoot, "1", kitJson("shared"));
     writeKit(userRoot, "2", kitJson("click", mouse));
     writeKit(userRoot, "3", kitJson("mine"));
+    LogCapture log("app.morvane.sonvyl.soundpacks");
     store.reload();
 
+    // An id is listed once: the first kit found with it, as every lookup resolves it; an
+    // application kit shadows a user kit with the same id.
     auto packs = store.packs();
-    ASSERT_EQ(packs->all().size(), 6u);
-    EXPECT_EQ(idsOf(store.keyboardPacks()), (std::vector<std::string>{"shared", "other", "shared", "mine"}));
-    EXPECT_EQ(idsOf(store.mousePacks()), (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(idsOf(packs->all()), (std::vector<std::string>{"shared", "click", "other", "mine"}));
+    EXPECT_EQ(idsOf(store.keyboardPacks()), (std::vector<std::string>{"shared", "other", "mine"}));
+    EXPECT_EQ(idsOf(store.mousePacks()), (std::vector<std::string>{"click"}));
+    EXPECT_TRUE(log.has({"shared", (userRoot + "/1").toStdString(), (appRoot + "/1").toStdString()}))
+        << testing::PrintToString(log.lines());
+    EXPECT_TRUE(log.has({"click", (userRoot + "/2").toStdString()}));
 
-    // An application kit shadows a user kit with the same id.
     EXPECT_EQ(store.packWithId("shared"), packs->all()[0]);
     EXPECT_FALSE(store.packWithId("shared")->isUserPack);
-    EXPECT_EQ(store.packWithId("mine"), packs->all()[5]);
+    EXPECT_EQ(store.packWithId("mine"), packs->all()[3]);
     EXPECT_EQ(store.packWithId("nope"), nullptr);
 
     EXPECT_EQ(store.mousePackWithId("click"), packs->all()[1]);
@@ -184,9 +169,18 @@ TEST_F(SoundpackStoreTest, LookupsTakeTheFirstMatchAndSeparateMouseKits)
     EXPECT_EQ(store.mousePackWithId(std::nullopt), nullptr);
 
     EXPECT_EQ(store.resolvePack(std::nullopt), packs->all()[0]);
-    EXPECT_EQ(store.resolvePack("mine"), packs->all()[5]);
+    EXPECT_EQ(store.resolvePack("mine"), packs->all()[3]);
     EXPECT_EQ(store.resolvePack("nope"), packs->all()[0]);
     EXPECT_EQ(store.resolvePack("click"), packs->all()[1]); // a mouse kit by its id
+}
+
+TEST_F(SoundpackStoreTest, AKitFolderPathThatIsAFileIsLogged)
+{
+    writeFile(appRoot, "not a folder");
+    LogCapture log("app.morvane.sonvyl.soundpacks");
+    store.reload();
+    EXPECT_TRUE(store.packs()->all().empty());
+    EXPECT_TRUE(log.has({appRoot.toStdString()})) << testing::PrintToString(log.lines());
 }
 
 TEST_F(SoundpackStoreTest, ResolvePackGivesNothingWhenOnlyMouseKitsExist)

@@ -204,19 +204,18 @@ TEST_F(PanelPagesTest, ChoosingAKitSwitchesTheEngineAndPlaysThePreviewUnlessOff)
     EXPECT_EQ(engine->currentPack()->id(), "velvet");
 }
 
-TEST_F(PanelPagesTest, DuplicateIdsAreBothMarkedAndTheFirstLoadedIsChosen)
+// A second kit with an id could be picked but never heard: the store lists the first alone.
+TEST_F(PanelPagesTest, OfTwoKitsWithOneIdOnlyTheFirstLoadedIsListed)
 {
     addKit("twin", kSound, R"("name":"Twin A")");
     addKit("twin", kSound, R"("name":"Twin B")", true);
     addKit("other", kSound, R"("name":"Other")", true);
     makeController("other");
     KitsPageModel& kits = controller->kitsPage();
-    EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole),
-              (std::vector<std::string>{"YOURS", "Twin A", "Other*", "Twin B"}));
-    kits.select(3);
+    EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole), (std::vector<std::string>{"YOURS", "Twin A", "Other*"}));
+    kits.select(1);
     EXPECT_EQ(engine->currentPack()->config.metadata.name, "Twin A");
-    EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole),
-              (std::vector<std::string>{"YOURS", "Twin A*", "Other", "Twin B*"}));
+    EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole), (std::vector<std::string>{"YOURS", "Twin A*", "Other"}));
 }
 
 TEST_F(PanelPagesTest, NoCurrentKitMarksNothingAndShowsNone)
