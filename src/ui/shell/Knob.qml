@@ -183,9 +183,11 @@ Item {
                 }
                 // The wheel scrolls the page the knob sits in; it must not turn the knob on its way.
                 onWheel: (wheel) => wheel.accepted = false
-                ToolTip.visible: containsMouse && !pressed
-                ToolTip.delay: 800
-                ToolTip.text: "Drag up or down to adjust · ⇧ for fine steps · double-click to reset"
+                PlainToolTip {
+                    active: parent.containsMouse && !parent.pressed
+                    delay: 800
+                    text: "Drag up or down to adjust · ⇧ for fine steps · double-click to reset"
+                }
             }
         }
 

@@ -77,9 +77,9 @@ ColumnLayout {
                         Accessible.checkable: true
                         Accessible.checked: current
                         onClicked: root.kits.select(index)
-                        Basic.ToolTip.visible: hovered
-                        Basic.ToolTip.delay: 600
-                        Basic.ToolTip.text: tooltip
+                        PlainToolTip {
+                            text: tooltip
+                        }
                         background: Rectangle {
                             color: current ? Theme.tint(Theme.text, 0.06) : "transparent"
                         }
@@ -98,7 +98,7 @@ ColumnLayout {
                                     opacity: current ? 1 : 0
                                 }
                             }
-                            Text {
+                            PlainLabel {
                                 Layout.fillWidth: !featured
                                 Layout.maximumWidth: 240
                                 text: title
@@ -107,8 +107,6 @@ ColumnLayout {
                                 font.family: Fonts.rounded
                                 font.pixelSize: 12
                                 font.weight: current ? Font.DemiBold : Font.Normal
-                                color: Theme.text
-                                textFormat: Text.PlainText
                             }
                             Text {
                                 visible: featured
