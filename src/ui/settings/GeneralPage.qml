@@ -62,7 +62,7 @@ ColumnLayout {
                 objectName: "launchAtLoginToggle"
                 accent: root.accent
                 // Clicks only ask: the switch shows what the model holds, even when it springs back.
-                checkable: false
+                asks: true
                 isOn: root.model.launchAtLogin
                 onClicked: root.model.launchAtLogin = !isOn
                 Accessible.name: "Launch at login"
@@ -96,7 +96,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "brightIconToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.settings.menuIconDimDisabled
                 onClicked: root.settings.menuIconDimDisabled = !isOn
                 Accessible.name: "Keep icon bright when muted"
@@ -109,7 +109,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "previewToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.model.previewWhenSwitching
                 onClicked: root.model.previewWhenSwitching = !isOn
                 Accessible.name: "Preview when switching sounds"
@@ -144,7 +144,7 @@ ColumnLayout {
                 objectName: "autoUpdateToggle"
                 accent: root.accent
                 enabled: root.model.canUpdate
-                checkable: false
+                asks: true
                 isOn: root.model.autoUpdate
                 onClicked: root.model.autoUpdate = !isOn
                 Accessible.name: "Check for updates automatically"

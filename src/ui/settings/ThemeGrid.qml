@@ -30,7 +30,7 @@ ColumnLayout {
 
         Repeater {
             model: root.model
-            delegate: T.AbstractButton {
+            delegate: T.RadioButton {
                 id: cell
                 required property string themeId
                 required property string name
@@ -42,10 +42,18 @@ ColumnLayout {
                 Layout.minimumWidth: 10
                 Layout.preferredWidth: 10
                 implicitHeight: column.implicitHeight
-                Accessible.role: Accessible.RadioButton
                 Accessible.name: name
-                Accessible.checked: selected
-                onClicked: root.model.select(themeId)
+                autoExclusive: false
+                checkable: true
+                checked: selected
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: cell.selected
+                indicator: null
+                onClicked: {
+                    root.model.select(themeId)
+                    checked = Qt.binding(() => cell.selected)
+                }
 
                 contentItem: Column {
                     id: column

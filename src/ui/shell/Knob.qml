@@ -54,7 +54,11 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 78
             implicitHeight: 78
-            Accessible.role: Accessible.Dial
+            // Read by screen readers as a slider with its value and range.
+            readonly property real value: logic.value
+            readonly property real minimumValue: root.range[0]
+            readonly property real maximumValue: root.range[1]
+            Accessible.role: Accessible.Slider
             Accessible.name: root.title
             Accessible.description: logic.percent + "%"
 

@@ -64,8 +64,11 @@ ColumnLayout {
                 }
                 Component {
                     id: kitRow
-                    T.AbstractButton {
+                    T.RadioButton {
                         id: button
+                        autoExclusive: false
+                        indicator: null
+                        checked: current
                         leftPadding: 12
                         rightPadding: 12
                         topPadding: 6
@@ -74,9 +77,13 @@ ColumnLayout {
                         hoverEnabled: true
                         Accessible.name: title
                         Accessible.description: tooltip
+                        Accessible.role: Accessible.RadioButton
                         Accessible.checkable: true
                         Accessible.checked: current
-                        onClicked: root.kits.select(index)
+                        onClicked: {
+                            root.kits.select(index)
+                            checked = Qt.binding(() => current)
+                        }
                         PlainToolTip {
                             text: tooltip
                         }

@@ -9,6 +9,9 @@ T.Slider {
 
     from: 0
     to: 1
+    // The names screen readers read a slider's range by.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
     implicitWidth: 160
     implicitHeight: 20
     padding: 0

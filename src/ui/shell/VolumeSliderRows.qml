@@ -50,6 +50,9 @@ Item {
             Layout.fillWidth: true
             from: 0
             to: 1
+            // The names screen readers read a slider's range by.
+            readonly property real minimumValue: from
+            readonly property real maximumValue: to
             implicitHeight: 20
             Accessible.name: root.title
             onMoved: root.moved()
