@@ -24,6 +24,7 @@ T.ComboBox {
     Accessible.role: Accessible.ComboBox
     Accessible.name: root.displayText.length > 0 ? root.displayText : root.title
 
+    FocusRing {}
     contentItem: Text {
         id: label
         text: root.displayText

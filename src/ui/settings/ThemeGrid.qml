@@ -55,6 +55,7 @@ ColumnLayout {
                     checked = Qt.binding(() => cell.selected)
                 }
 
+                FocusRing { gap: 2; radius: 12 }
                 contentItem: Column {
                     id: column
                     spacing: 7
@@ -138,6 +139,7 @@ ColumnLayout {
                 dialog.selectedColor = row.colour
                 dialog.open()
             }
+            FocusRing { radius: 8 }
             background: Rectangle {
                 radius: 6
                 color: row.colour

@@ -31,6 +31,7 @@ T.Switch {
     Accessible.checkable: true
     Accessible.checked: root.checked
 
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: root.checked ? root.accent : Theme.tint(Theme.text, 0.1)

@@ -19,6 +19,7 @@ T.AbstractButton {
 
     onClicked: showing = !showing
 
+    FocusRing { radius: height / 2 }
     contentItem: Item {
         implicitWidth: glyph.implicitWidth
         implicitHeight: glyph.implicitHeight

@@ -87,6 +87,7 @@ ColumnLayout {
                         PlainToolTip {
                             text: tooltip
                         }
+                        FocusRing { gap: 0 }
                         background: Rectangle {
                             color: current ? Theme.tint(Theme.text, 0.06) : "transparent"
                         }

@@ -23,6 +23,7 @@ ColumnLayout {
         implicitHeight: bannerRow.implicitHeight + topPadding + bottomPadding
         Accessible.name: "Turn on sound for typing"
         onClicked: root.page.requestPermission()
+        FocusRing { radius: 15 }
         background: Rectangle {
             radius: 12
             color: Theme.accentColor(5)

@@ -64,6 +64,7 @@ ColumnLayout {
                         root.mixes.select(rowItem.index)
                         checked = Qt.binding(() => rowItem.marked)
                     }
+                    FocusRing { gap: 0 }
                     background: Item {}
                     contentItem: RowLayout {
                         id: optionRow
@@ -119,6 +120,7 @@ ColumnLayout {
         implicitHeight: editRow.implicitHeight
         Accessible.name: "Edit this mix"
         onClicked: root.mixes.editMix()
+        FocusRing {}
         background: Item {}
         contentItem: RowLayout {
             id: editRow

@@ -16,6 +16,7 @@ T.Slider {
     implicitHeight: 20
     padding: 0
 
+    FocusRing { radius: height / 2 }
     background: Item {
         x: root.leftPadding
         y: root.topPadding + (root.availableHeight - height) / 2

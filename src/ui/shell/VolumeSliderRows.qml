@@ -57,6 +57,7 @@ Item {
             Accessible.name: root.title
             onMoved: root.moved()
 
+            FocusRing { radius: height / 2 }
             background: Rectangle {
                 x: slider.leftPadding
                 y: slider.topPadding + (slider.availableHeight - height) / 2

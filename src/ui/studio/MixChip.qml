@@ -30,6 +30,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: chip.selected ? chip.accent : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.1)
