@@ -35,7 +35,8 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             T.ScrollBar.vertical: Basic.ScrollBar {
-                policy: Basic.ScrollBar.AlwaysOn
+                objectName: "kitScrollBar"
+                policy: list.contentHeight > list.height ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff
             }
             delegate: Loader {
                 required property int index

@@ -1,9 +1,6 @@
 #include "PanelFixture.h"
 
 #include "support/Screenshot.h"
-#include "ui/shell/KitsPageModel.h"
-#include "ui/shell/MainPageModel.h"
-#include "ui/shell/MixesPageModel.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -80,11 +77,7 @@ TEST_F(PlainTextTooltipTest, AKitNameInTheKitsPageTooltipShowsItsMarkupAsWritten
     makeController("velvet");
     controller->model().setPage(Page::kits);
     const int height = MenuBarController::pageHeight(Page::kits, 0, false);
-    auto s = ScreenshotScene::fromType("Sonvyl.Shell", "MenuPanel", QSize(320, height),
-                                       {{"panel", QVariant::fromValue<QObject*>(&controller->model())},
-                                        {"mainPage", QVariant::fromValue<QObject*>(&controller->mainPage())},
-                                        {"kitsPage", QVariant::fromValue<QObject*>(&controller->kitsPage())},
-                                        {"mixesPage", QVariant::fromValue<QObject*>(&controller->mixesPage())}});
+    auto s = panelScene(height);
     ASSERT_TRUE(s->ok()) << s->error();
     s->grab();
     const std::vector<QQuickItem*> rowTitles = textsHolding(s->window(), markup);
