@@ -65,3 +65,23 @@ TEST(SettingsWindowKeyboardTest, AboutDialogReturnAndEscapeCloseItAndItsOkButton
         EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.aboutShown(); }, 2000));
     }
 }
+
+// The menu bar's items write their shortcuts beside them.
+TEST(SettingsWindowKeyboardTest, MenuItemsShowTheirShortcuts)
+{
+    ShownSettingsWindow w;
+    QStringList hints;
+    for (QObject* object : w.window.findChildren<QObject*>(QStringLiteral("shortcutHint"))) {
+        const QString text = object->property("text").toString();
+        if (!text.isEmpty())
+            hints << text;
+    }
+    hints.sort();
+    for (QObject* object : w.window.findChildren<QObject*>()) {
+        if (object->inherits("QQuickMenu") && object->property("title").toString() == "Edit")
+            QMetaObject::invokeMethod(object, "open");
+    }
+    ScreenshotScene::ofWindow(w.window)->save("settings-menu-edit");
+    EXPECT_EQ(hints, (QStringList{"Ctrl+,", "Ctrl+A", "Ctrl+C", "Ctrl+H", "Ctrl+Q", "Ctrl+Shift+Z", "Ctrl+V", "Ctrl+X",
+                                  "Ctrl+Z"}));
+}
