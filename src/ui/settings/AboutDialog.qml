@@ -11,7 +11,6 @@ Dialog {
     title: "About Sonvyl"
     modal: true
     anchors.centerIn: Overlay.overlay
-    standardButtons: Dialog.Ok
     width: 280
     padding: 24
     background: Rectangle {
@@ -20,6 +19,19 @@ Dialog {
         border.color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
     }
     header: Item {}
+    // One of our own buttons, centred and clear of the edge like every other; it takes the focus,
+    // so Return closes the dialog as Escape does.
+    footer: Item {
+        implicitHeight: okButton.implicitHeight + 20
+        AccentButton {
+            id: okButton
+            objectName: "aboutOkButton"
+            text: "OK"
+            anchors.horizontalCenter: parent.horizontalCenter
+            onClicked: dialog.accept()
+        }
+    }
+    onOpened: okButton.forceActiveFocus()
     onClosed: if (dialog.menu) dialog.menu.aboutShown = false
 
     Connections {

@@ -60,7 +60,7 @@ ColumnLayout {
                 objectName: "launchAtLoginToggle"
                 accent: root.accent
                 // Clicks only ask: the switch shows what the model holds, even when it springs back.
-                checkable: false
+                asks: true
                 isOn: root.model.launchAtLogin
                 onClicked: root.model.launchAtLogin = !isOn
                 Accessible.name: "Launch at login"
@@ -94,7 +94,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "brightIconToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.settings.menuIconDimDisabled
                 onClicked: root.settings.menuIconDimDisabled = !isOn
                 Accessible.name: "Keep icon bright when muted"
@@ -107,7 +107,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "previewToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.model.previewWhenSwitching
                 onClicked: root.model.previewWhenSwitching = !isOn
                 Accessible.name: "Preview when switching sounds"
@@ -142,7 +142,7 @@ ColumnLayout {
                 objectName: "autoUpdateToggle"
                 accent: root.accent
                 enabled: root.model.canUpdate
-                checkable: false
+                asks: true
                 isOn: root.model.autoUpdate
                 onClicked: root.model.autoUpdate = !isOn
                 Accessible.name: "Check for updates automatically"

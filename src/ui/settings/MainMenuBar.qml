@@ -8,8 +8,29 @@ MenuBar {
 
     required property var menu
 
+    // An item with its action's shortcut written at its right, as desktop menus show them.
+    component HintedItem: MenuItem {
+        id: item
+        readonly property string hint: action && action.shortcut ? String(action.shortcut) : ""
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                implicitContentWidth + leftPadding + rightPadding + (hint ? hintLabel.implicitWidth + 28 : 0))
+        Text {
+            id: hintLabel
+            objectName: "shortcutHint"
+            anchors.right: parent.right
+            anchors.rightMargin: item.rightPadding
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.hint
+            textFormat: Text.PlainText
+            color: item.palette.windowText
+            opacity: 0.6
+            font: item.font
+        }
+    }
+
     Menu {
         title: "Sonvyl"
+        delegate: HintedItem {}
         Action { text: "About Sonvyl"; onTriggered: bar.menu.about() }
         Action { text: "Check for Updates…"; onTriggered: bar.menu.checkForUpdates() }
         MenuSeparator {}
@@ -22,6 +43,7 @@ MenuBar {
     }
     Menu {
         title: "Edit"
+        delegate: HintedItem {}
         // A focused text field takes these keys itself; the items serve the pointer.
         Action { text: "Undo"; shortcut: "Ctrl+Z"; onTriggered: bar.menu.undo() }
         Action { text: "Redo"; shortcut: "Ctrl+Shift+Z"; onTriggered: bar.menu.redo() }

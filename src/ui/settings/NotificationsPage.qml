@@ -82,7 +82,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "notificationsToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.settings.notificationsEnabled
                 onClicked: root.settings.notificationsEnabled = !isOn
                 Accessible.name: "Tell me when Sonvyl sleeps and wakes"

@@ -11,6 +11,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
 
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: width / 2
         color: Theme.tint(Theme.text, root.down ? 0.16 : 0.08)

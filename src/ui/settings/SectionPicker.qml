@@ -19,9 +19,12 @@ T.ComboBox {
     implicitHeight: 28
     leftPadding: 10
     rightPadding: 8
+    // Read by its row's title while nothing is chosen.
+    property string title
     Accessible.role: Accessible.ComboBox
-    Accessible.name: root.displayText
+    Accessible.name: root.displayText.length > 0 ? root.displayText : root.title
 
+    FocusRing {}
     contentItem: Text {
         id: label
         text: root.displayText

@@ -18,6 +18,7 @@ AbstractButton {
     Accessible.name: row.title
     Accessible.selected: row.selected
 
+    FocusRing { gap: 0; radius: 9 }
     background: Rectangle {
         radius: 9
         color: row.selected ? Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.13) : "transparent"

@@ -25,7 +25,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "sleepToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.settings.sleepEnabled
                 onClicked: root.settings.sleepEnabled = !isOn
                 Accessible.name: "Sleep automatically"
@@ -76,7 +76,7 @@ ColumnLayout {
                     CheckDot {
                         objectName: "trigger" + trigger.index
                         accent: root.accent
-                        checkable: false
+                        asks: true
                         isOn: trigger.checked
                         onClicked: root.model.triggers.setChecked(trigger.index, !isOn)
                         Accessible.name: trigger.title

@@ -70,6 +70,7 @@ ColumnLayout {
             accent: root.accent
             SectionPicker {
                 objectName: "kitPicker"
+                title: "Switch kit"
                 maxWidth: 230
                 accent: root.accent
                 model: root.model.kitEntries

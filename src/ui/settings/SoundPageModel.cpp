@@ -154,11 +154,19 @@ void SoundPageModel::selectKitAt(int row)
 void SoundPageModel::rebuildClickSounds()
 {
     std::vector<Entry> entries;
-    const QString synthesized = QStringLiteral("Synthesized");
+    const QString synthesised = QStringLiteral("Synthesised");
     for (const MouseSoundOption& option : MouseSoundOption::synthOptions())
-        entries.push_back({synthLabel(option.profile()), QString::fromStdString(option.id()), synthesized});
-    for (const SoundpackPtr& kit : m_context.packStore().mousePacks())
-        entries.push_back({kit->config.metadata.name, QString::fromStdString(kit->id()), QStringLiteral("Recorded")});
+        entries.push_back({synthLabel(option.profile()), QString::fromStdString(option.id()), synthesised});
+    // The kits Sonvyl ships are made by its synthesiser at build time: they join the synthesised
+    // clicks, and only kits of other makers count as recorded.
+    std::vector<Entry> recorded;
+    for (const SoundpackPtr& kit : m_context.packStore().mousePacks()) {
+        const bool ours = kit->config.metadata.brand == QLatin1String("Sonvyl");
+        (ours ? entries : recorded)
+            .push_back({kit->config.metadata.name, QString::fromStdString(kit->id()),
+                        ours ? synthesised : QStringLiteral("Recorded")});
+    }
+    entries.insert(entries.end(), recorded.begin(), recorded.end());
     entries.push_back({QStringLiteral("Same as switch kit"),
                        QString::fromStdString(MouseSoundOption::matchKeyboard().id()),
                        QStringLiteral("Match my typing")});

@@ -322,7 +322,7 @@ ColumnLayout {
             AccentToggle {
                 objectName: "statsToggle"
                 accent: root.accent
-                checkable: false
+                asks: true
                 isOn: root.settings.statsEnabled
                 onClicked: root.settings.statsEnabled = !isOn
                 Accessible.name: "Count my typing"

@@ -72,7 +72,7 @@ ColumnLayout {
 
         Repeater {
             model: root.model
-            delegate: T.AbstractButton {
+            delegate: T.RadioButton {
                 id: cell
                 required property string themeId
                 required property string name
@@ -84,11 +84,20 @@ ColumnLayout {
                 Layout.minimumWidth: 10
                 Layout.preferredWidth: 10
                 implicitHeight: column.implicitHeight
-                Accessible.role: Accessible.RadioButton
                 Accessible.name: name
-                Accessible.checked: selected
-                onClicked: root.model.select(themeId)
+                autoExclusive: false
+                checkable: true
+                checked: selected
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: cell.selected
+                indicator: null
+                onClicked: {
+                    root.model.select(themeId)
+                    checked = Qt.binding(() => cell.selected)
+                }
 
+                FocusRing { gap: 2; radius: 12 }
                 contentItem: Column {
                     id: column
                     spacing: 7
@@ -176,6 +185,7 @@ ColumnLayout {
                 dialog.open()
                 root.drawColourField(row.T.Overlay.overlay)
             }
+            FocusRing { radius: 8 }
             background: Rectangle {
                 radius: 6
                 color: row.colour

@@ -2,9 +2,17 @@
 
 #include "core/model/SettingsStore.h"
 #include "ui/settings/PickerListModel.h"
+#include "ui/shell/VisualizerModel.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QVariantMap>
+
+namespace {
+// The preview's shortcut chip: Super and Shift held, then K.
+constexpr std::int64_t kSuper = 55;
+constexpr std::int64_t kShift = 56;
+constexpr std::int64_t kKeyK = 40;
+} // namespace
 
 VisualizerPageModel::VisualizerPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
     : VisualizerPageModel(context.settings(), parent)
@@ -45,7 +53,8 @@ QVariantList VisualizerPageModel::previewChips() const
     auto chip = [](const QString& label, bool isShortcut) {
         return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("isShortcut"), isShortcut}};
     };
-    return {chip(QStringLiteral("H"), false), chip(QStringLiteral("I"), false), chip(QStringLiteral("⌘⇧K"), true)};
+    return {chip(QStringLiteral("H"), false), chip(QStringLiteral("I"), false),
+            chip(VisualizerModel::shortcutLabel({kSuper, kShift}, kKeyK), true)};
 }
 
 void VisualizerPageModel::chooseSize(int row)

@@ -27,6 +27,7 @@ T.Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: root.color

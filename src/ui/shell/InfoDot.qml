@@ -19,6 +19,7 @@ T.AbstractButton {
 
     onClicked: showing = !showing
 
+    FocusRing { radius: height / 2 }
     contentItem: Item {
         implicitWidth: glyph.implicitWidth
         implicitHeight: glyph.implicitHeight
@@ -32,9 +33,10 @@ T.AbstractButton {
         }
     }
 
-    ToolTip.visible: hovered && !showing && text.length > 0
-    ToolTip.text: text
-    ToolTip.delay: 600
+    PlainToolTip {
+        active: root.hovered && !root.showing
+        text: root.text
+    }
 
     Popup {
         id: popup
@@ -44,7 +46,8 @@ T.AbstractButton {
         padding: 16
         x: (root.width - width) / 2
         y: above.y - implicitHeight - 6 >= 0 ? -implicitHeight - 6 : root.height + 6
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        // A press on the dot itself is left to its click, which closes the popup.
+        closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
         onClosed: root.showing = false
         readonly property bool placedAbove: y < 0
         background: Item {
@@ -66,15 +69,9 @@ T.AbstractButton {
                 z: -1
             }
         }
-        contentItem: Text {
+        contentItem: PlainLabel {
             text: root.text
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Theme.text
-            font.family: Fonts.sans
-            font.pixelSize: Fonts.callout
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }

@@ -54,7 +54,11 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 78
             implicitHeight: 78
-            Accessible.role: Accessible.Dial
+            // Read by screen readers as a slider with its value and range.
+            readonly property real value: logic.value
+            readonly property real minimumValue: root.range[0]
+            readonly property real maximumValue: root.range[1]
+            Accessible.role: Accessible.Slider
             Accessible.name: root.title
             Accessible.description: logic.percent + "%"
 
@@ -185,9 +189,11 @@ Item {
                 }
                 // The wheel scrolls the page the knob sits in; it must not turn the knob on its way.
                 onWheel: (wheel) => wheel.accepted = false
-                ToolTip.visible: containsMouse && !pressed
-                ToolTip.delay: 800
-                ToolTip.text: "Drag up or down to adjust · ⇧ for fine steps · double-click to reset"
+                PlainToolTip {
+                    active: parent.containsMouse && !parent.pressed
+                    delay: 800
+                    text: "Drag up or down to adjust · ⇧ for fine steps · double-click to reset"
+                }
             }
         }
 

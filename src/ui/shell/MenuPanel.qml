@@ -13,6 +13,9 @@ Item {
 
     implicitWidth: 320
     implicitHeight: 418
+    // The style draws the scroll bars in these: the theme's, not Qt's light default.
+    palette.mid: Qt.tint(Theme.background, Theme.tint(Theme.text, 0.3))
+    palette.dark: Qt.tint(Theme.background, Theme.tint(Theme.text, 0.45))
 
     Rectangle {
         anchors.fill: parent

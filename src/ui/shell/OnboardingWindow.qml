@@ -302,6 +302,8 @@ Window {
                     placeholderText: "Try typing here…"
                     placeholderTextColor: Theme.tint(Theme.text, Theme.dimOpacity)
                     color: Theme.text
+                    selectionColor: Theme.tint(window.accent, 0.4)
+                    selectedTextColor: Theme.text
                     font.family: Fonts.sans
                     font.pixelSize: Fonts.body
                     leftPadding: 14

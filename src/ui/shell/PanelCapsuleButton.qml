@@ -17,6 +17,7 @@ T.AbstractButton {
     implicitHeight: row.implicitHeight + topPadding + bottomPadding
     Accessible.name: title
 
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: Theme.tint(Theme.text, 0.06)

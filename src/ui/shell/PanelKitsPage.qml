@@ -35,7 +35,8 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             T.ScrollBar.vertical: Basic.ScrollBar {
-                policy: Basic.ScrollBar.AlwaysOn
+                objectName: "kitScrollBar"
+                policy: list.contentHeight > list.height ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff
             }
             delegate: Loader {
                 required property int index
@@ -64,8 +65,11 @@ ColumnLayout {
                 }
                 Component {
                     id: kitRow
-                    T.AbstractButton {
+                    T.RadioButton {
                         id: button
+                        autoExclusive: false
+                        indicator: null
+                        checked: current
                         leftPadding: 12
                         rightPadding: 12
                         topPadding: 6
@@ -74,12 +78,17 @@ ColumnLayout {
                         hoverEnabled: true
                         Accessible.name: title
                         Accessible.description: tooltip
+                        Accessible.role: Accessible.RadioButton
                         Accessible.checkable: true
                         Accessible.checked: current
-                        onClicked: root.kits.select(index)
-                        Basic.ToolTip.visible: hovered
-                        Basic.ToolTip.delay: 600
-                        Basic.ToolTip.text: tooltip
+                        onClicked: {
+                            root.kits.select(index)
+                            checked = Qt.binding(() => current)
+                        }
+                        PlainToolTip {
+                            text: tooltip
+                        }
+                        FocusRing { gap: 0 }
                         background: Rectangle {
                             color: current ? Theme.tint(Theme.text, 0.06) : "transparent"
                         }
@@ -98,7 +107,7 @@ ColumnLayout {
                                     opacity: current ? 1 : 0
                                 }
                             }
-                            Text {
+                            PlainLabel {
                                 Layout.fillWidth: !featured
                                 Layout.maximumWidth: 240
                                 text: title
@@ -107,8 +116,6 @@ ColumnLayout {
                                 font.family: Fonts.rounded
                                 font.pixelSize: 12
                                 font.weight: current ? Font.DemiBold : Font.Normal
-                                color: Theme.text
-                                textFormat: Text.PlainText
                             }
                             Text {
                                 visible: featured

@@ -23,6 +23,7 @@ ColumnLayout {
         implicitHeight: bannerRow.implicitHeight + topPadding + bottomPadding
         Accessible.name: "Turn on sound for typing"
         onClicked: root.page.requestPermission()
+        FocusRing { radius: 15 }
         background: Rectangle {
             radius: 12
             color: Theme.accentColor(5)
@@ -90,8 +91,10 @@ ColumnLayout {
                     objectName: "statusLine"
                     Layout.fillWidth: true
                     text: root.page.statusText
+                    // A sleep reason is longer than the room beside the switch: it takes a second line.
+                    wrapMode: Text.WordWrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                     font.family: Fonts.sans
                     font.pixelSize: Fonts.caption2
                     color: root.page.statusSleeping ? header.accent

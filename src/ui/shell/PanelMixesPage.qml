@@ -45,17 +45,26 @@ ColumnLayout {
                 required property bool marked
                 width: ListView.view.width
 
-                T.AbstractButton {
+                T.RadioButton {
+                    id: mixRow
                     width: parent.width
+                    autoExclusive: false
+                    indicator: null
+                    checked: rowItem.marked
                     leftPadding: 12
                     rightPadding: 12
                     topPadding: 9
                     bottomPadding: 9
                     implicitHeight: optionRow.implicitHeight + topPadding + bottomPadding
                     Accessible.name: rowItem.subtitle.length > 0 ? rowItem.title + ", " + rowItem.subtitle : rowItem.title
+                    Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
                     Accessible.checked: rowItem.marked
-                    onClicked: root.mixes.select(rowItem.index)
+                    onClicked: {
+                        root.mixes.select(rowItem.index)
+                        checked = Qt.binding(() => rowItem.marked)
+                    }
+                    FocusRing { gap: 0 }
                     background: Item {}
                     contentItem: RowLayout {
                         id: optionRow
@@ -111,6 +120,7 @@ ColumnLayout {
         implicitHeight: editRow.implicitHeight
         Accessible.name: "Edit this mix"
         onClicked: root.mixes.editMix()
+        FocusRing {}
         background: Item {}
         contentItem: RowLayout {
             id: editRow

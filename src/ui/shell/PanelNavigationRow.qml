@@ -20,6 +20,7 @@ T.AbstractButton {
     bottomPadding: 10
     Accessible.name: value.length > 0 ? title + ", " + value : title
 
+    FocusRing { gap: 0 }
     background: Item {}
     contentItem: RowLayout {
         id: row

@@ -18,6 +18,7 @@ RowLayout {
         implicitHeight: 26
         Accessible.name: "Back"
         onClicked: root.back()
+        FocusRing { radius: 16 }
         background: Rectangle {
             radius: 13
             color: Theme.tint(Theme.text, 0.08)

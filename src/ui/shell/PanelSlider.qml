@@ -9,10 +9,14 @@ T.Slider {
 
     from: 0
     to: 1
+    // The names screen readers read a slider's range by.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
     implicitWidth: 160
     implicitHeight: 20
     padding: 0
 
+    FocusRing { radius: height / 2 }
     background: Item {
         x: root.leftPadding
         y: root.topPadding + (root.availableHeight - height) / 2

@@ -26,6 +26,7 @@ T.Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: Qt.rgba(1, 1, 1, root.down ? 0.14 : 0.08)

@@ -102,8 +102,10 @@ Rectangle {
         onDoubleClicked: logic.reset()
         // The wheel scrolls the page the pad sits in; it must not move the voicing on its way.
         onWheel: (wheel) => wheel.accepted = false
-        ToolTip.visible: containsMouse && !pressed
-        ToolTip.delay: 800
-        ToolTip.text: "Drag to shape the sound. Left is deeper, up is brighter. Double-click to reset."
+        PlainToolTip {
+            active: area.containsMouse && !area.pressed
+            delay: 800
+            text: "Drag to shape the sound. Left is deeper, up is brighter. Double-click to reset."
+        }
     }
 }

@@ -8,12 +8,6 @@ namespace TrayIconPainter {
 
 QImage paint(int size, bool filled, bool dimmed, const QColor& color)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(dimmed ? kDimmedOpacity : 1.0);
-
     // A keyboard seen from above: a rounded body, three rows of keys, a space bar.
     const double s = size;
     const QRectF body(s * 0.06, s * 0.22, s * 0.88, s * 0.56);
@@ -31,16 +25,36 @@ QImage paint(int size, bool filled, bool dimmed, const QColor& color)
     keys.addRoundedRect(QRectF(body.left() + s * 0.24, body.bottom() - s * 0.17, body.width() - s * 0.48, keyH),
                         keyH * 0.25, keyH * 0.25);
 
+    QPainterPath glyph;
     if (filled) {
         QPainterPath shape;
         shape.addRoundedRect(body, radius, radius);
-        p.fillPath(shape.subtracted(keys), color);
+        glyph = shape.subtracted(keys);
     } else {
-        p.setPen(QPen(color, line));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(body.adjusted(line / 2, line / 2, -line / 2, -line / 2), radius, radius);
-        p.fillPath(keys, color);
+        QPainterPath outline;
+        outline.addRoundedRect(body.adjusted(line / 2, line / 2, -line / 2, -line / 2), radius, radius);
+        QPainterPathStroker stroker;
+        stroker.setWidth(line);
+        glyph = stroker.createStroke(outline).united(keys);
     }
+
+    // The light glyph inside a dark edge: the tray behind it may be dark or light, and hosts
+    // publish no colours a StatusNotifier or XEmbed icon could follow.
+    QImage glyphImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    glyphImage.fill(Qt::transparent);
+    {
+        QPainter p(&glyphImage);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(glyph, QPen(kEdgeColor, 2 * std::max(1.0, s / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(glyph, color);
+    }
+    if (!dimmed)
+        return glyphImage;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setOpacity(kDimmedOpacity);
+    p.drawImage(0, 0, glyphImage);
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/MemoryUserDefaults.h"
 #include "ui/shell/CoreFace.h"
+#include "ui/shell/ReturnActivatesButtons.h"
 #include "ui/shell/ThemeStore.h"
 
 #include <QLoggingCategory>
@@ -37,6 +38,7 @@ QQmlEngine& UiEngine::shared()
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         g_engine = new QQmlEngine;
         g_engine->addImportPath(QStringLiteral("qrc:/"));
+        ReturnActivatesButtons::install(*g_engine);
     }
     return *g_engine;
 }

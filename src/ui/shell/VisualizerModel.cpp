@@ -10,8 +10,15 @@
 #include <string_view>
 
 namespace {
-// Display order of the modifier symbols in a shortcut chip.
-constexpr std::array<std::string_view, 6> kModifierSymbols = {"⌃", "⌥", "⇧", "⌘", "fn", "⇪"};
+// A held modifier's label and its word in a shortcut chip, in the order the chip names them
+// (the order the rest of Sonvyl writes shortcuts in: Ctrl+Alt+Shift+Super+K).
+struct ModifierWord
+{
+    std::string_view label;
+    std::string_view word;
+};
+constexpr std::array<ModifierWord, 6> kModifierWords = {
+    {{"Ctrl", "Ctrl"}, {"Alt", "Alt"}, {"⇧", "Shift"}, {"Super", "Super"}, {"fn", "fn"}, {"⇪", "⇪"}}};
 // A timer may fire a hair early on a real clock; that chip still counts as due.
 constexpr double kDueSlack = 0.001;
 } // namespace
@@ -71,25 +78,29 @@ void VisualizerModel::handle(std::int64_t keyCode, bool isDown)
     }
     if (!isDown)
         return;
-    auto label = KeyTables::hudLabel(keyCode);
-    if (!label)
+    if (!KeyTables::hudLabel(keyCode))
         return;
-    QString mods;
-    for (std::string_view symbol : kModifierSymbols) {
-        bool held = std::any_of(m_held.begin(), m_held.end(), [symbol](std::int64_t code) {
-            auto held = KeyTables::hudLabel(code);
-            return held && *held == symbol;
+    if (m_held.empty()) {
+        if (!m_settings.visualizerShortcutsOnly())
+            add(shortcutLabel({}, keyCode), false);
+        return;
+    }
+    add(shortcutLabel(m_held, keyCode), true);
+}
+
+QString VisualizerModel::shortcutLabel(const std::vector<std::int64_t>& heldModifiers, std::int64_t keyCode)
+{
+    QString text;
+    for (const ModifierWord& modifier : kModifierWords) {
+        bool held = std::any_of(heldModifiers.begin(), heldModifiers.end(), [&modifier](std::int64_t code) {
+            auto label = KeyTables::hudLabel(code);
+            return label && *label == modifier.label;
         });
         if (held)
-            mods += QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+            text += QString::fromUtf8(modifier.word.data(), qsizetype(modifier.word.size())) + QLatin1Char('+');
     }
-    QString text = QString::fromUtf8(label->data(), qsizetype(label->size()));
-    if (mods.isEmpty()) {
-        if (!m_settings.visualizerShortcutsOnly())
-            add(text, false);
-        return;
-    }
-    add(mods + text, true);
+    const std::optional<std::string_view> label = KeyTables::hudLabel(keyCode);
+    return label ? text + QString::fromUtf8(label->data(), qsizetype(label->size())) : text;
 }
 
 void VisualizerModel::clear()

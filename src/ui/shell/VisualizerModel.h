@@ -55,6 +55,8 @@ public:
 
     // The keycap height for a size setting, and the row's corner for a position setting.
     static float capSizeFor(const QString& size);
+    // The chip of `keyCode` pressed with `heldModifiers`: "Ctrl+Super+K", or the key's label alone.
+    static QString shortcutLabel(const std::vector<std::int64_t>& heldModifiers, std::int64_t keyCode);
     static QString positionFor(const QString& position);
     float capSize() const;
     QString position() const;

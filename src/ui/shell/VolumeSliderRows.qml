@@ -50,10 +50,14 @@ Item {
             Layout.fillWidth: true
             from: 0
             to: 1
+            // The names screen readers read a slider's range by.
+            readonly property real minimumValue: from
+            readonly property real maximumValue: to
             implicitHeight: 20
             Accessible.name: root.title
             onMoved: root.moved()
 
+            FocusRing { radius: height / 2 }
             background: Rectangle {
                 x: slider.leftPadding
                 y: slider.topPadding + (slider.availableHeight - height) / 2

@@ -112,6 +112,19 @@ ColumnLayout {
             font.pixelSize: Fonts.body
             Accessible.name: "Pack name"
             onTextEdited: root.model.name = text
+            // The template draws no placeholder of its own.
+            PlainLabel {
+                objectName: "packNamePlaceholder"
+                x: nameField.leftPadding
+                y: nameField.topPadding
+                width: nameField.width - nameField.leftPadding - nameField.rightPadding
+                visible: nameField.length === 0 && nameField.preeditText.length === 0
+                text: nameField.placeholderText
+                color: nameField.placeholderTextColor
+                font: nameField.font
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
             // Return saves, as the default button would.
             onAccepted: if (root.model.canSave) root.model.save()
             background: Rectangle {

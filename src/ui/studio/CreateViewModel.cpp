@@ -80,6 +80,9 @@ void CreateViewModel::setName(const QString& value)
         return;
     m_name = value;
     emit nameChanged();
+    // A report of the last save names what was saved; a new name makes it stale.
+    if (!m_status.isEmpty())
+        setStatus(QString());
 }
 
 QString CreateViewModel::trimmedName() const

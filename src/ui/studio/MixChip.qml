@@ -18,10 +18,9 @@ AbstractButton {
     Accessible.name: text
     Accessible.checked: selected
 
-    contentItem: Text {
+    contentItem: PlainLabel {
         id: label
         text: chip.text
-        textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
         font.family: Fonts.rounded
@@ -31,12 +30,13 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    FocusRing { radius: height / 2 }
     background: Rectangle {
         radius: height / 2
         color: chip.selected ? chip.accent : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.1)
     }
 
-    ToolTip.visible: hovered && tooltip.length > 0
-    ToolTip.text: tooltip
-    ToolTip.delay: 600
+    PlainToolTip {
+        text: chip.tooltip
+    }
 }

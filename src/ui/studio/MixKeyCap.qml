@@ -53,9 +53,10 @@ Item {
     TapHandler {
         onTapped: cap.page.selectGroup(cap.group)
     }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: tooltip
-    ToolTip.delay: 600
+    PlainToolTip {
+        active: hover.hovered
+        text: cap.tooltip
+    }
 
     Loader {
         active: cap.isFirstCap

@@ -33,10 +33,10 @@ std::array<std::vector<Cap>, kRowCount> buildRows()
         rows[4].push_back(blank(G::letters, 1));
     rows[4].push_back(labelled("⇧", G::modifier, 2.75));
 
-    rows[5] = {labelled("⌃", G::modifier, 1.25), labelled("⌥", G::modifier, 1.25),
-               labelled("⌘", G::modifier, 1.5),  blank(G::space, 6.25),
-               labelled("⌘", G::modifier, 1.5),  labelled("⌥", G::modifier, 1.25),
-               labelled("←", G::arrows, 0.66),   labelled("↕", G::arrows, 0.66),
+    rows[5] = {labelled("Ctrl", G::modifier, 1.25), labelled("Alt", G::modifier, 1.25),
+               labelled("Super", G::modifier, 1.5), blank(G::space, 6.25),
+               labelled("Super", G::modifier, 1.5), labelled("Alt", G::modifier, 1.25),
+               labelled("←", G::arrows, 0.66),      labelled("↕", G::arrows, 0.66),
                labelled("→", G::arrows, 0.66)};
     return rows;
 }

@@ -374,9 +374,9 @@ Item {
                                     radius: 9
                                     color: root.tint(0.1)
                                 }
-                                ToolTip.visible: hovered
-                                ToolTip.text: row.removeTooltip
-                                ToolTip.delay: 600
+                                PlainToolTip {
+                                    text: row.removeTooltip
+                                }
                                 onClicked: root.model.clearGroup(row.group)
                             }
                         }

@@ -49,9 +49,9 @@ TEST(KeyTables, AttributesOfTheAwkwardKeys)
         std::string label;
     } cases[] = {
         {0, KeyGroup::letters, KeyGroup::letters, {"a", "alpha", "default", "alpha"}, 1, true, "A"},
-        {62, KeyGroup::modifier, KeyGroup::modifier, {"ctrlLeft", "modifier", "default", "alpha"}, 10, false, "⌃"},
-        {54, KeyGroup::modifier, KeyGroup::modifier, {"command", "modifier", "default", "alpha"}, 9, false, "⌘"},
-        {55, KeyGroup::modifier, KeyGroup::modifier, {"command", "modifier", "default", "alpha"}, 3, false, "⌘"},
+        {62, KeyGroup::modifier, KeyGroup::modifier, {"ctrlLeft", "modifier", "default", "alpha"}, 10, false, "Ctrl"},
+        {54, KeyGroup::modifier, KeyGroup::modifier, {"command", "modifier", "default", "alpha"}, 9, false, "Super"},
+        {55, KeyGroup::modifier, KeyGroup::modifier, {"command", "modifier", "default", "alpha"}, 3, false, "Super"},
         {10, KeyGroup::letters, KeyGroup::letters, {"alpha", "default", "alpha"}, -1, true, "<none>"},
         {52, KeyGroup::letters, KeyGroup::letters, {"alpha", "default", "alpha"}, -1, true, "<none>"},
         {1017, KeyGroup::functionRow, KeyGroup::letters, {"f9", "alpha", "default", "alpha"}, 9, false, "F9"},

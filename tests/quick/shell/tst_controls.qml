@@ -66,5 +66,13 @@ Item {
             mouseClick(row, 5, 5)
             tryCompare(info, "showing", false)
         }
+
+        function test_infoDotClosesItsOwnPopupOnASecondClick() {
+            mouseClick(info)
+            compare(info.showing, true)
+            mouseClick(info)
+            wait(50)
+            compare(info.showing, false)
+        }
     }
 }

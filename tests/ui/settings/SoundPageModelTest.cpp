@@ -188,17 +188,16 @@ TEST_F(SoundPageModelTest, ClickSoundPickerAndSubtitles)
 {
     addCatalogue();
     addKit("z-mouse", "plain-mouse", "Plain Mouse", R"("category":"mouse","blurb":"Not shown")");
+    // The mouse kit Sonvyl ships is made by its synthesiser: it goes with the synthesised clicks.
+    addKit("sonvyl-mouse", "sonvyl-mouse", "Sonvyl Mouse", R"("category":"mouse","brand":"Sonvyl")");
     start();
     auto model = makeModel();
     QAbstractItemModelTester tester(model->clickSoundEntries());
     const std::vector<Entry> expected = {
-        {"Soft click", "synth-soft", "Synthesized"},
-        {"Crisp click", "synth-crisp", "Synthesized"},
-        {"Deep click", "synth-deep", "Synthesized"},
-        {"Light tick", "synth-tick", "Synthesized"},
-        {"Orochi", "razer-orochi-v2", "Recorded"},
-        {"Plain Mouse", "plain-mouse", "Recorded"},
-        {"Same as switch kit", "match-keyboard", "Match my typing"},
+        {"Soft click", "synth-soft", "Synthesised"},     {"Crisp click", "synth-crisp", "Synthesised"},
+        {"Deep click", "synth-deep", "Synthesised"},     {"Light tick", "synth-tick", "Synthesised"},
+        {"Sonvyl Mouse", "sonvyl-mouse", "Synthesised"}, {"Orochi", "razer-orochi-v2", "Recorded"},
+        {"Plain Mouse", "plain-mouse", "Recorded"},      {"Same as switch kit", "match-keyboard", "Match my typing"},
     };
     EXPECT_EQ(model->clickSoundEntries()->entries(), expected);
 
@@ -212,9 +211,9 @@ TEST_F(SoundPageModelTest, ClickSoundPickerAndSubtitles)
         {"synth-crisp", "Sharp and bright", 1},
         {"synth-deep", "Low and hollow", 2},
         {"synth-tick", "Barely there", 3},
-        {"razer-orochi-v2", "Real recorded mouse switch, left and right", 4},
-        {"plain-mouse", "", 5},
-        {"match-keyboard", "Clicks borrow the voice of your switch kit", 6},
+        {"razer-orochi-v2", "Real recorded mouse switch, left and right", 5},
+        {"plain-mouse", "", 6},
+        {"match-keyboard", "Clicks borrow the voice of your switch kit", 7},
         {"not-installed", "", -1},
     };
     for (const auto& c : cases) {
@@ -225,11 +224,11 @@ TEST_F(SoundPageModelTest, ClickSoundPickerAndSubtitles)
     model->chooseClickSound(2);
     EXPECT_EQ(settings->mouseSoundId(), "synth-deep");
 
-    // Without mouse kits there is no "Recorded" section.
+    // Without recorded mouse kits there is no "Recorded" section.
     QDir(appRoot() + "/orochi").removeRecursively();
     QDir(appRoot() + "/z-mouse").removeRecursively();
     packStore->reload();
-    EXPECT_EQ(model->clickSoundEntries()->rowCount(), 5);
+    EXPECT_EQ(model->clickSoundEntries()->rowCount(), 6);
     EXPECT_EQ(model->clickSoundEntries()->entries().back().section, "Match my typing");
 }
 

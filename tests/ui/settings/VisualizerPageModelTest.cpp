@@ -54,4 +54,14 @@ TEST(VisualizerPageModelTest, HintFollowsTheOverlaySwitch)
     EXPECT_EQ(hint.count(), 1);
 }
 
+TEST(VisualizerPageModelTest, PreviewNamesTheModifiersAsTheOverlayDoes)
+{
+    Store s;
+    VisualizerPageModel model(s.settings);
+    const QVariantList chips = model.previewChips();
+    ASSERT_EQ(chips.size(), 3);
+    EXPECT_EQ(chips[2].toMap().value("label").toString(), "Shift+Super+K");
+    EXPECT_TRUE(chips[2].toMap().value("isShortcut").toBool());
+}
+
 } // namespace

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/engine/SoundEngineFixture.h"
+#include "support/Screenshot.h"
+#include "ui/shell/KitsPageModel.h"
+#include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
+#include "ui/shell/MixesPageModel.h"
 #include "ui/shell/PanelWindow.h"
 
 #include <QAbstractItemModelTester>
@@ -103,6 +107,16 @@ protected:
             close();
         };
         mainQueue.runPending();
+    }
+
+    // The panel view over the controller's models, as the window shows it, `height` tall.
+    std::unique_ptr<ScreenshotScene> panelScene(int height)
+    {
+        return ScreenshotScene::fromType("Sonvyl.Shell", "MenuPanel", QSize(320, height),
+                                         {{"panel", QVariant::fromValue<QObject*>(&controller->model())},
+                                          {"mainPage", QVariant::fromValue<QObject*>(&controller->mainPage())},
+                                          {"kitsPage", QVariant::fromValue<QObject*>(&controller->kitsPage())},
+                                          {"mixesPage", QVariant::fromValue<QObject*>(&controller->mixesPage())}});
     }
 
     void addMixes(int n)

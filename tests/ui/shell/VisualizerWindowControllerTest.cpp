@@ -108,7 +108,7 @@ TEST_F(VisualizerWindowControllerTest, KeysFromTheKeyThreadArriveInOrder)
     keys.join();
     f.queue.runPending();
     ASSERT_EQ(controller.model().rowCount(), 3);
-    EXPECT_EQ(controller.model().chips()[2].label, "⇧⌘K");
+    EXPECT_EQ(controller.model().chips()[2].label, "Shift+Super+K");
 }
 
 TEST_F(VisualizerWindowControllerTest, ManyTogglesLeaveNoWindowOrTimer)

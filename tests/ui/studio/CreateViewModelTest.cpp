@@ -126,6 +126,10 @@ TEST_F(CreateViewModelTest, SavingWritesTheKitMakesItCurrentWithoutTheDemoAndSay
         count += kit->id() == "custom-my-switch";
     EXPECT_EQ(count, 1);
     EXPECT_EQ(model->status(), kSaved);
+
+    // The report is of the name saved: editing the name, clearing it too, takes it away.
+    model->setName(QString());
+    EXPECT_TRUE(model->status().isEmpty());
 }
 
 TEST_F(CreateViewModelTest, NamesBecomeSlugsInsideTheUserKitFolderAndBlankNamesCannotSave)
@@ -163,7 +167,9 @@ TEST_F(CreateViewModelTest, NamesBecomeSlugsInsideTheUserKitFolderAndBlankNamesC
         EXPECT_FALSE(model->canSave());
         model->save();
     }
-    EXPECT_EQ(statuses.count(), 0);
+    // The first blank name takes the last save's report away; saving a blank name says nothing.
+    EXPECT_EQ(statuses.count(), 1);
+    EXPECT_TRUE(model->status().isEmpty());
 }
 
 TEST_F(CreateViewModelTest, AFailedSaveKeepsTheEarlierKitWholeAndTheMainKitAsItWas)

@@ -55,7 +55,11 @@ TEST(MixKeyboard, EveryGroupHangsFromItsFirstCapAndPreviewsItsKey)
         EXPECT_EQ(cap.label.value_or(QString()), QString::fromUtf8(c.label));
         EXPECT_EQ(MixKeyboard::previewKeyCode(c.group), c.code);
     }
-    // The right-hand command key is a modifier; the F12 cap ends row 0.
+    // The bottom row carries the names a Linux keyboard prints; the right-hand Super is a modifier.
+    std::vector<QString> bottom;
+    for (const MixKeyboard::Cap& cap : MixKeyboard::rows()[5])
+        bottom.push_back(cap.label.value_or(QString()));
+    EXPECT_EQ(bottom, (std::vector<QString>{"Ctrl", "Alt", "Super", "", "Super", "Alt", "←", "↕", "→"}));
     EXPECT_EQ(MixKeyboard::rows()[5][4].group, KeyGroup::modifier);
     EXPECT_EQ(MixKeyboard::rows()[0][12].label, QStringLiteral("F12"));
 }
