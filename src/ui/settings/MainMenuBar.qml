@@ -11,7 +11,7 @@ MenuBar {
     // An item with its action's shortcut written at its right, as desktop menus show them.
     component HintedItem: MenuItem {
         id: item
-        readonly property string hint: action && action.shortcut ? String(action.shortcut) : ""
+        readonly property string hint: !action ? "" : action.shortcut ? String(action.shortcut) : (action.hint || "")
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 implicitContentWidth + leftPadding + rightPadding + (hint ? hintLabel.implicitWidth + 28 : 0))
         Text {
@@ -28,18 +28,24 @@ MenuBar {
         }
     }
 
+    // The Sonvyl menu's keys live in AppShortcuts (a second binding of one key would cancel both),
+    // so its items only write them.
+    component KeyedAction: Action {
+        property string hint
+    }
+
     Menu {
         title: "Sonvyl"
         delegate: HintedItem {}
         Action { text: "About Sonvyl"; onTriggered: bar.menu.about() }
         Action { text: "Check for Updates…"; onTriggered: bar.menu.checkForUpdates() }
         MenuSeparator {}
-        Action { text: "Settings…"; onTriggered: bar.menu.openSettings() }
+        KeyedAction { text: "Settings…"; hint: "Ctrl+,"; onTriggered: bar.menu.openSettings() }
         Action { text: "Sound Studio…"; onTriggered: bar.menu.openStudio() }
         MenuSeparator {}
-        Action { text: "Hide Sonvyl"; onTriggered: bar.menu.hide() }
+        KeyedAction { text: "Hide Sonvyl"; hint: "Ctrl+H"; onTriggered: bar.menu.hide() }
         MenuSeparator {}
-        Action { text: "Quit Sonvyl"; onTriggered: bar.menu.quit() }
+        KeyedAction { text: "Quit Sonvyl"; hint: "Ctrl+Q"; onTriggered: bar.menu.quit() }
     }
     Menu {
         title: "Edit"

@@ -33,7 +33,8 @@ TEST_F(KeyboardFocusTest, TabThenReturnPressesThePanelsSettingsButtonAndOnlyTheK
     start("velvet");
     MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
                                          [] { return true; }, {}};
-    MenuBarController controller(std::move(services), std::make_unique<FakeTrayIcon>(), std::make_unique<FakeScreens>(),
+    MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),
+                                 std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });
     int opened = 0;
     controller.model().onOpenSettings = [&] { ++opened; };

@@ -27,7 +27,8 @@ TEST_F(PanelAccessibleTreeTest, ThePanelPagesAndTheWelcomeWindowNameTheirControl
     settings->createMix(QStringLiteral("Evening"));
     MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
                                          [] { return true; }, {}};
-    MenuBarController controller(std::move(services), std::make_unique<FakeTrayIcon>(), std::make_unique<FakeScreens>(),
+    MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),
+                                 std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });
     controller.togglePanel();
     auto* panel = qobject_cast<QuickPanelWindow*>(controller.panel());
