@@ -215,16 +215,19 @@ ColumnLayout {
                 color: Theme.tint(Theme.text, 0.07)
                 Rectangle {
                     objectName: "speedBar"
-                    height: parent.height
-                    radius: 4
-                    color: Theme.accentColor(1)
-                    width: {
+                    // Grows in whole pixels: a change of a few pixels redraws a few times, not
+                    // every frame of the animation.
+                    property real shown: {
                         root.model.barFraction
                         return root.model.barWidth(track.width)
                     }
-                    Behavior on width {
+                    Behavior on shown {
                         NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
                     }
+                    height: parent.height
+                    radius: 4
+                    color: Theme.accentColor(1)
+                    width: Math.round(shown)
                 }
             }
 
