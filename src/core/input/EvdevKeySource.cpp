@@ -13,7 +13,6 @@
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +109,8 @@ bool EvdevKeySource::start(KeySink& sink, bool mouseMonitoring)
         return false;
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
+    // A wake the last run's thread left unread would give this one a spurious first pass.
+    m_wake.drain();
     clearEnded();
     m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
     m_mouseApplied = mouseMonitoring;
@@ -129,8 +130,7 @@ bool EvdevKeySource::start(KeySink& sink, bool mouseMonitoring)
 
     const bool anyKeyboard =
         std::any_of(m_devices.begin(), m_devices.end(), [](const auto& device) { return device->keyboard; });
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (!anyKeyboard || m_wakeFd < 0) {
+    if (!anyKeyboard || !m_wake.isOpen()) {
         closeAll();
         return false;
     }
@@ -149,8 +149,7 @@ void EvdevKeySource::stop()
     if (!m_thread.joinable())
         return;
     m_stopping.store(true, std::memory_order_relaxed);
-    const uint64_t one = 1;
-    [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    m_wake.signal();
     m_thread.join();
     closeAll();
 }
@@ -158,10 +157,7 @@ void EvdevKeySource::stop()
 void EvdevKeySource::setMouseMonitoring(bool on)
 {
     m_mouseMonitoring.store(on, std::memory_order_relaxed);
-    if (m_wakeFd >= 0) {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
-    }
+    m_wake.signal();
 }
 
 std::string EvdevKeySource::description() const
@@ -180,9 +176,6 @@ void EvdevKeySource::closeAll()
     if (m_udev)
         udev_unref(m_udev);
     m_udev = nullptr;
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
-    m_wakeFd = -1;
 }
 
 void EvdevKeySource::openDiscoveredDevices()
@@ -291,7 +284,7 @@ void EvdevKeySource::run()
     bool wasActive = m_options.session->isActive();
     while (!m_stopping.load(std::memory_order_relaxed)) {
         fds.clear();
-        fds.push_back({m_wakeFd, POLLIN, 0});
+        fds.push_back({m_wake.fd(), POLLIN, 0});
         const int sessionFd = m_options.session->watchDescriptor();
         fds.push_back({sessionFd, POLLIN, 0});
         fds.push_back({m_monitor ? udev_monitor_get_fd(m_monitor) : -1, POLLIN, 0});
@@ -307,8 +300,7 @@ void EvdevKeySource::run()
             return;
         }
         if (fds[0].revents) {
-            uint64_t count;
-            [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof count);
+            m_wake.drain();
             if (m_stopping.load(std::memory_order_relaxed))
                 return;
         }

@@ -2,6 +2,7 @@
 
 #include "core/input/KeySource.h"
 #include "core/input/LoginSession.h"
+#include "platform/WakeFd.h"
 
 #include <atomic>
 #include <bitset>
@@ -78,7 +79,7 @@ private:
     std::vector<std::unique_ptr<Device>> m_devices;
     struct udev* m_udev = nullptr;
     struct udev_monitor* m_monitor = nullptr;
-    int m_wakeFd = -1;
+    WakeFd m_wake;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_mouseMonitoring{false};
