@@ -2,6 +2,7 @@
 
 #include "core/input/KeySource.h"
 #include "core/input/LoginSession.h"
+#include "core/input/UdevInputNodes.h"
 #include "platform/WakeFd.h"
 
 #include <atomic>
@@ -64,7 +65,7 @@ private:
 
     void run();
     void openDiscoveredDevices();
-    void openNode(const char* devnode, bool keyboard, bool mouse);
+    void openNode(const UdevInputNodes::Node& node);
     void handleHotplug();
     void applyMouseMonitoring();
     bool readDevice(Device& device);
