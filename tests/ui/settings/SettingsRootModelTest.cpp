@@ -131,7 +131,7 @@ TEST(SettingsRootModelTest, APageShowsOnlyTheSectionsWhoseModelsAreBuilt)
     StudioHarness h;
     SettingsRootModel model(*h.context, h.services);
     for (const auto& row : SettingsPages::kRows) {
-        model.setPage(row.page);
+        model.setPage(row.value);
         for (const auto& section : model.sectionList().sections()) {
             EXPECT_NE(section.model, nullptr);
             EXPECT_TRUE(section.source.toString().startsWith("qrc:/Sonvyl/"))
