@@ -20,12 +20,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
+#include "platform/Version.h"
 
 #include <algorithm>
-
-#ifndef SONVYL_VERSION
-#define SONVYL_VERSION "0.0.0"
-#endif
 
 namespace {
 std::optional<std::string> optionalText(const QString& text)

@@ -70,8 +70,6 @@ public:
     MainQueue& mainQueue() { return *m_env.mainQueue; }
     Clock& clock() { return *m_env.clock; }
     RandomSource& random() { return *m_env.random; }
-    bool wasTrusted() const { return m_wasTrusted; }
-    const std::optional<std::string>& appliedOutputUID() const { return m_appliedOutputUID; }
 
 private:
     void settingsChanged();

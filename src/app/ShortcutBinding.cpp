@@ -2,6 +2,7 @@
 
 #include "core/input/KeyTables.h"
 #include "core/input/LinuxKeyMap.h"
+#include "platform/EnumTable.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,8 +11,8 @@
 namespace {
 struct ModifierName
 {
-    ShortcutBinding::Modifier modifier;
-    const char* stored;
+    ShortcutBinding::Modifier value;
+    std::string_view raw; // stored in the settings
     const char* shown;
 };
 constexpr std::array<ModifierName, 4> kModifierNames{{
@@ -67,7 +68,7 @@ QString ShortcutBinding::text() const
         return {};
     QString out;
     for (const ModifierName& m : kModifierNames) {
-        if (modifiers & m.modifier)
+        if (modifiers & m.value)
             out += QLatin1String(m.shown) + QLatin1Char('+');
     }
     return out + *key;
@@ -93,8 +94,8 @@ QJsonValue ShortcutBinding::toJson() const
 {
     QJsonArray names;
     for (const ModifierName& m : kModifierNames) {
-        if (modifiers & m.modifier)
-            names.append(QLatin1String(m.stored));
+        if (modifiers & m.value)
+            names.append(QLatin1String(m.raw.data(), qsizetype(m.raw.size())));
     }
     return QJsonObject{{QStringLiteral("modifiers"), names}, {QStringLiteral("key"), double(keyCode)}};
 }
@@ -108,15 +109,10 @@ std::optional<ShortcutBinding> ShortcutBinding::fromJson(const QJsonValue& value
         return std::nullopt;
     ShortcutBinding binding{0, key.toInteger()};
     for (const QJsonValue& name : names.toArray()) {
-        bool known = false;
-        for (const ModifierName& m : kModifierNames) {
-            if (name.toString() == QLatin1String(m.stored)) {
-                binding.modifiers |= m.modifier;
-                known = true;
-            }
-        }
-        if (!known)
+        const auto modifier = EnumTable::fromRaw(kModifierNames, name.toString().toStdString());
+        if (!modifier)
             return std::nullopt;
+        binding.modifiers |= *modifier;
     }
     if (refusal(binding))
         return std::nullopt;

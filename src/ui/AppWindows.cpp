@@ -4,14 +4,11 @@
 #include "app/UpdateChecker.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MainQueue.h"
+#include "platform/Version.h"
 #include "ui/settings/MainMenuModel.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QLoggingCategory>
-
-#ifndef SONVYL_VERSION
-#define SONVYL_VERSION "0.0.0"
-#endif
 
 namespace {
 Q_LOGGING_CATEGORY(lcWindows, "app.morvane.sonvyl.windows")

@@ -106,8 +106,6 @@ public:
 
     Policy activationPolicy() const { return m_policy; }
     MainMenuModel* mainMenu() const { return m_menu.get(); }
-    bool hasSettingsWindow() const { return m_settingsWindow != nullptr; }
-    StudioContext* studioContext() const { return m_context.get(); }
 
 signals:
     void activationPolicyChanged();

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/eventfd.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -51,12 +48,11 @@ pa_time_event* newTimer(pa_threaded_mainloop* loop, pa_usec_t delay, pa_time_eve
 
 PulseAudioOutput::PulseAudioOutput(std::shared_ptr<PulseContext> pulse) : m_pulse(std::move(pulse))
 {
-    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     {
         PulseContext::Lock lock(*m_pulse);
-        if (m_wakeFd >= 0 && m_pulse->mainloop()) {
+        if (m_wake.isOpen() && m_pulse->mainloop()) {
             pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_pulse->mainloop());
-            m_wakeEvent = api->io_new(api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseAudioOutput::wakeReadable, this);
+            m_wakeEvent = api->io_new(api, m_wake.fd(), PA_IO_EVENT_INPUT, &PulseAudioOutput::wakeReadable, this);
         }
     }
     m_listenerId = m_pulse->addListener([this](PulseContext::Event event) { onPulseEvent(event); });
@@ -79,8 +75,6 @@ PulseAudioOutput::~PulseAudioOutput()
             m_wakeEvent = nullptr;
         }
     }
-    if (m_wakeFd >= 0)
-        close(m_wakeFd);
 }
 
 bool PulseAudioOutput::start(RenderCallback callback, void* context)
@@ -108,10 +102,7 @@ void PulseAudioOutput::stop()
 
 void PulseAudioOutput::wake()
 {
-    if (m_wakeFd >= 0) {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = write(m_wakeFd, &one, sizeof one);
-    }
+    m_wake.signal();
 }
 
 void PulseAudioOutput::setDevice(const std::optional<std::string>& uid)
@@ -530,11 +521,10 @@ void PulseAudioOutput::retryFired(pa_mainloop_api* api, pa_time_event* event, co
         me->openPending(!me->m_uid.has_value());
 }
 
-void PulseAudioOutput::wakeReadable(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+void PulseAudioOutput::wakeReadable(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self)
 {
     auto* me = static_cast<PulseAudioOutput*>(self);
-    uint64_t count = 0;
-    [[maybe_unused]] ssize_t n = read(fd, &count, sizeof count);
+    me->m_wake.drain();
     if (me->m_active && me->m_mode == Mode::Idle)
         me->beginActive();
 }

@@ -3,6 +3,7 @@
 #include "core/audio/AudioOutput.h"
 #include "core/audio/PulseContext.h"
 #include "platform/SerialQueue.h"
+#include "platform/WakeFd.h"
 
 #include <atomic>
 #include <chrono>
@@ -102,7 +103,7 @@ private:
     pa_time_event* m_retry = nullptr;
     pa_io_event* m_wakeEvent = nullptr;
 
-    int m_wakeFd = -1;
+    WakeFd m_wake;
     std::atomic<bool> m_running{false};
     std::atomic<uint32_t> m_underflows{0};
     std::atomic<int> m_lateWakeForTesting{0};

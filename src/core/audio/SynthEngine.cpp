@@ -1,9 +1,6 @@
 #include "core/audio/SynthEngine.h"
 
 #include "core/audio/SeededGenerator.h"
-#include "core/audio/UserKitWriter.h"
-
-#include "core/model/SoundpackStore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -152,10 +149,5 @@ bool writeWAV(const std::vector<float>& samples, const QString& path, QString* e
         return false;
     }
     return true;
-}
-
-QString writeCustomPack(const QString& name, const SynthParams& params, QString* error)
-{
-    return UserKitWriter(SoundpackStore::userPacksDirectory()).writeDesign(name, params, error);
 }
 } // namespace SynthEngine

@@ -27,9 +27,4 @@ PcmBufferPtr makeBuffer(const std::vector<float>& samples);
 
 // One 16-bit PCM 48 kHz mono WAV file. An empty list is an error, not a silent skip.
 bool writeWAV(const std::vector<float>& samples, const QString& path, QString* error);
-
-// Writes the designed switch as the user kit "custom-<slug of name>" in the user kit folder,
-// replacing an earlier kit of that name only once the new one is complete. Gives the kit's
-// folder, or an empty text and *error (shown after "Could not save: ").
-QString writeCustomPack(const QString& name, const SynthParams& params, QString* error);
 } // namespace SynthEngine

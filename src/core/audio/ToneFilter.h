@@ -16,7 +16,6 @@ public:
 
     // Switching the filter back on starts from a clean state, not from a stale tail.
     void setBypassed(bool bypassed);
-    bool isBypassed() const { return m_bypassed; }
 
     void process(float* interleavedStereo, uint32_t frames);
     void reset();

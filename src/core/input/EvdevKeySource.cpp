@@ -1,6 +1,7 @@
 #include "core/input/EvdevKeySource.h"
 
 #include "core/input/LinuxKeyMap.h"
+#include "core/input/UdevInputNodes.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,12 +45,6 @@ bool kernelKeyState(int fd, EvdevKeySource::KeyState& down)
     return true;
 }
 
-bool propertyIs(struct udev_device* device, const char* name)
-{
-    const char* value = udev_device_get_property_value(device, name);
-    return value && std::strcmp(value, "1") == 0;
-}
-
 std::optional<MouseButton> mouseButton(int code)
 {
     switch (code) {
@@ -68,12 +62,6 @@ std::optional<MouseButton> mouseButton(int code)
     default:
         return std::nullopt;
     }
-}
-
-bool isInputEventNode(struct udev_device* device)
-{
-    const char* sysname = udev_device_get_sysname(device);
-    return sysname && std::strncmp(sysname, "event", 5) == 0 && udev_device_get_devnode(device);
 }
 
 } // namespace
@@ -110,6 +98,8 @@ bool EvdevKeySource::start(KeySink& sink, bool mouseMonitoring)
         return false;
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
+    // A wake the last run's thread left unread would give this one a spurious first pass.
+    m_wake.drain();
     clearEnded();
     m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
     m_mouseApplied = mouseMonitoring;
@@ -129,8 +119,7 @@ bool EvdevKeySource::start(KeySink& sink, bool mouseMonitoring)
 
     const bool anyKeyboard =
         std::any_of(m_devices.begin(), m_devices.end(), [](const auto& device) { return device->keyboard; });
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (!anyKeyboard || m_wakeFd < 0) {
+    if (!anyKeyboard || !m_wake.isOpen()) {
         closeAll();
         return false;
     }
@@ -149,8 +138,7 @@ void EvdevKeySource::stop()
     if (!m_thread.joinable())
         return;
     m_stopping.store(true, std::memory_order_relaxed);
-    const uint64_t one = 1;
-    [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    m_wake.signal();
     m_thread.join();
     closeAll();
 }
@@ -158,10 +146,7 @@ void EvdevKeySource::stop()
 void EvdevKeySource::setMouseMonitoring(bool on)
 {
     m_mouseMonitoring.store(on, std::memory_order_relaxed);
-    if (m_wakeFd >= 0) {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
-    }
+    m_wake.signal();
 }
 
 std::string EvdevKeySource::description() const
@@ -180,39 +165,23 @@ void EvdevKeySource::closeAll()
     if (m_udev)
         udev_unref(m_udev);
     m_udev = nullptr;
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
-    m_wakeFd = -1;
 }
 
 void EvdevKeySource::openDiscoveredDevices()
 {
-    struct udev_enumerate* enumerate = udev_enumerate_new(m_udev);
-    if (!enumerate)
-        return;
-    udev_enumerate_add_match_subsystem(enumerate, "input");
-    udev_enumerate_scan_devices(enumerate);
-    struct udev_list_entry* entry;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
-    {
-        struct udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
-        if (!device)
-            continue;
-        if (isInputEventNode(device)) {
-            const Role role = roleOf([device](const char* name) { return propertyIs(device, name); });
-            openNode(udev_device_get_devnode(device), role.keyboard, role.mouse);
-        }
-        udev_device_unref(device);
-    }
-    udev_enumerate_unref(enumerate);
+    UdevInputNodes::forEach(m_udev, false, [this](const UdevInputNodes::Node& node) {
+        openNode(node);
+        return true;
+    });
 }
 
-void EvdevKeySource::openNode(const char* devnode, bool keyboard, bool mouse)
+void EvdevKeySource::openNode(const UdevInputNodes::Node& node)
 {
+    const Role role = roleOf([&node](const char* name) { return node.hasProperty(name); });
     // Mice wake us on every movement, so they are open only while their buttons are wanted.
-    if (!keyboard && !(mouse && m_mouseApplied))
+    if (!role.keyboard && !(role.mouse && m_mouseApplied))
         return;
-    const int fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(node.devnode(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat info = {};
@@ -229,7 +198,7 @@ void EvdevKeySource::openNode(const char* devnode, bool keyboard, bool mouse)
     }
     auto device = std::make_unique<Device>();
     device->fd = fd;
-    device->keyboard = keyboard;
+    device->keyboard = role.keyboard;
     device->devnum = info.st_rdev;
     device->query = kernelKeyState;
     for (int code = 0; code < KEY_CNT; ++code)
@@ -251,9 +220,9 @@ void EvdevKeySource::handleHotplug()
     if (!device)
         return;
     const char* action = udev_device_get_action(device);
-    if (action && std::strcmp(action, "add") == 0 && isInputEventNode(device)) {
-        const Role role = roleOf([device](const char* name) { return propertyIs(device, name); });
-        openNode(udev_device_get_devnode(device), role.keyboard, role.mouse);
+    if (action && std::strcmp(action, "add") == 0) {
+        if (const auto node = UdevInputNodes::eventNode(device))
+            openNode(*node);
     } else if (action && std::strcmp(action, "remove") == 0) {
         const dev_t devnum = udev_device_get_devnum(device);
         for (size_t i = 0; i < m_devices.size(); ++i) {
@@ -291,7 +260,7 @@ void EvdevKeySource::run()
     bool wasActive = m_options.session->isActive();
     while (!m_stopping.load(std::memory_order_relaxed)) {
         fds.clear();
-        fds.push_back({m_wakeFd, POLLIN, 0});
+        fds.push_back({m_wake.fd(), POLLIN, 0});
         const int sessionFd = m_options.session->watchDescriptor();
         fds.push_back({sessionFd, POLLIN, 0});
         fds.push_back({m_monitor ? udev_monitor_get_fd(m_monitor) : -1, POLLIN, 0});
@@ -307,8 +276,7 @@ void EvdevKeySource::run()
             return;
         }
         if (fds[0].revents) {
-            uint64_t count;
-            [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof count);
+            m_wake.drain();
             if (m_stopping.load(std::memory_order_relaxed))
                 return;
         }
@@ -426,25 +394,10 @@ bool EvdevKeySource::hasReadableKeyboard()
     if (!udev)
         return false;
     bool found = false;
-    struct udev_enumerate* enumerate = udev_enumerate_new(udev);
-    if (enumerate) {
-        udev_enumerate_add_match_subsystem(enumerate, "input");
-        udev_enumerate_add_match_property(enumerate, "ID_INPUT_KEYBOARD", "1");
-        udev_enumerate_scan_devices(enumerate);
-        struct udev_list_entry* entry;
-        udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
-        {
-            struct udev_device* device = udev_device_new_from_syspath(udev, udev_list_entry_get_name(entry));
-            if (!device)
-                continue;
-            const char* devnode = isInputEventNode(device) ? udev_device_get_devnode(device) : nullptr;
-            found = devnode && ::access(devnode, R_OK) == 0;
-            udev_device_unref(device);
-            if (found)
-                break;
-        }
-        udev_enumerate_unref(enumerate);
-    }
+    UdevInputNodes::forEach(udev, true, [&found](const UdevInputNodes::Node& node) {
+        found = ::access(node.devnode(), R_OK) == 0;
+        return !found;
+    });
     udev_unref(udev);
     return found;
 }

@@ -2,6 +2,8 @@
 
 #include "core/input/KeySource.h"
 #include "core/input/LoginSession.h"
+#include "core/input/UdevInputNodes.h"
+#include "platform/WakeFd.h"
 
 #include <atomic>
 #include <bitset>
@@ -63,7 +65,7 @@ private:
 
     void run();
     void openDiscoveredDevices();
-    void openNode(const char* devnode, bool keyboard, bool mouse);
+    void openNode(const UdevInputNodes::Node& node);
     void handleHotplug();
     void applyMouseMonitoring();
     bool readDevice(Device& device);
@@ -78,7 +80,7 @@ private:
     std::vector<std::unique_ptr<Device>> m_devices;
     struct udev* m_udev = nullptr;
     struct udev_monitor* m_monitor = nullptr;
-    int m_wakeFd = -1;
+    WakeFd m_wake;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_mouseMonitoring{false};

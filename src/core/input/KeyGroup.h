@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/EnumTable.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,41 +19,21 @@ enum class KeyGroup : std::uint8_t {
     numberRow,
 };
 
+inline constexpr std::array<EnumTable::Raw<KeyGroup>, 8> kKeyGroupNames{{
+    {KeyGroup::letters, "letters"},
+    {KeyGroup::space, "space"},
+    {KeyGroup::enter, "enter"},
+    {KeyGroup::backspace, "backspace"},
+    {KeyGroup::modifier, "modifier"},
+    {KeyGroup::arrows, "arrows"},
+    {KeyGroup::functionRow, "functionRow"},
+    {KeyGroup::numberRow, "numberRow"},
+}};
+static_assert(EnumTable::inDeclarationOrder(kKeyGroupNames));
+constexpr const auto& enumTable(KeyGroup)
+{
+    return kKeyGroupNames;
+}
+
 // Every group, in declaration order.
-inline constexpr std::array<KeyGroup, 8> kAllKeyGroups = {
-    KeyGroup::letters,  KeyGroup::space,  KeyGroup::enter,       KeyGroup::backspace,
-    KeyGroup::modifier, KeyGroup::arrows, KeyGroup::functionRow, KeyGroup::numberRow,
-};
-
-constexpr std::string_view rawValue(KeyGroup group)
-{
-    switch (group) {
-    case KeyGroup::letters:
-        return "letters";
-    case KeyGroup::space:
-        return "space";
-    case KeyGroup::enter:
-        return "enter";
-    case KeyGroup::backspace:
-        return "backspace";
-    case KeyGroup::modifier:
-        return "modifier";
-    case KeyGroup::arrows:
-        return "arrows";
-    case KeyGroup::functionRow:
-        return "functionRow";
-    case KeyGroup::numberRow:
-        return "numberRow";
-    }
-    return {};
-}
-
-// Exactly one of the eight raw values, case-sensitive; nothing for any other text.
-constexpr std::optional<KeyGroup> keyGroupFromRawValue(std::string_view text)
-{
-    for (KeyGroup group : kAllKeyGroups) {
-        if (rawValue(group) == text)
-            return group;
-    }
-    return std::nullopt;
-}
+inline constexpr std::array<KeyGroup, 8> kAllKeyGroups = EnumTable::values(kKeyGroupNames);

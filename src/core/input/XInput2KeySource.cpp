@@ -11,8 +11,6 @@
 #include <mutex>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,12 +64,6 @@ void unregisterCaptureDisplay(Display* display)
     std::erase(g_captureDisplays, display);
 }
 
-void wake(int fd)
-{
-    const uint64_t one = 1;
-    [[maybe_unused]] ssize_t written = ::write(fd, &one, sizeof one);
-}
-
 } // namespace
 
 XInput2KeySource::XInput2KeySource(std::string displayName) : m_displayName(std::move(displayName)) {}
@@ -99,7 +91,7 @@ bool XInput2KeySource::start(KeySink& sink, bool mouseMonitoring)
     m_display = openDisplay(m_displayName);
     if (!m_display)
         return false;
-    if (!queryXInput(m_display, &m_opcode) || (m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) < 0) {
+    if (!queryXInput(m_display, &m_opcode) || !m_wake.isOpen()) {
         XCloseDisplay(m_display);
         m_display = nullptr;
         return false;
@@ -110,6 +102,8 @@ bool XInput2KeySource::start(KeySink& sink, bool mouseMonitoring)
     m_sink = &sink;
     m_stopping.store(false, std::memory_order_relaxed);
     m_connectionLost = false;
+    // A wake the last run's thread left unread would give this one a spurious first pass.
+    m_wake.drain();
     clearEnded();
     m_mouseMonitoring.store(mouseMonitoring, std::memory_order_relaxed);
     select(mouseMonitoring);
@@ -126,7 +120,7 @@ void XInput2KeySource::stop()
 {
     if (m_thread.joinable()) {
         m_stopping.store(true, std::memory_order_relaxed);
-        wake(m_wakeFd);
+        m_wake.signal();
         m_thread.join();
     }
     if (m_display) {
@@ -138,17 +132,12 @@ void XInput2KeySource::stop()
         }
         m_display = nullptr;
     }
-    if (m_wakeFd >= 0) {
-        ::close(m_wakeFd);
-        m_wakeFd = -1;
-    }
 }
 
 void XInput2KeySource::setMouseMonitoring(bool on)
 {
     m_mouseMonitoring.store(on, std::memory_order_relaxed);
-    if (m_wakeFd >= 0)
-        wake(m_wakeFd);
+    m_wake.signal();
 }
 
 void XInput2KeySource::connectionLost(_XDisplay*, void* self)
@@ -194,15 +183,14 @@ void XInput2KeySource::run()
             markEnded();
             return;
         }
-        pollfd fds[] = {{m_wakeFd, POLLIN, 0}, {connection, POLLIN, 0}};
+        pollfd fds[] = {{m_wake.fd(), POLLIN, 0}, {connection, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
             qCCritical(lcEvents, "X connection poll failed: %s — key capture ended", std::strerror(errno));
             markEnded();
             return;
         }
         if (fds[0].revents) {
-            uint64_t count;
-            [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof count);
+            m_wake.drain();
             const bool mouse = m_mouseMonitoring.load(std::memory_order_relaxed);
             if (!m_stopping.load(std::memory_order_relaxed) && mouse != m_mouseSelected)
                 select(mouse);

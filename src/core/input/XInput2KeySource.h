@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/input/KeySource.h"
+#include "platform/WakeFd.h"
 
 #include <atomic>
 #include <string>
@@ -38,7 +39,7 @@ private:
     _XDisplay* m_display = nullptr;
     int m_opcode = 0;
     KeySink* m_sink = nullptr;
-    int m_wakeFd = -1;
+    WakeFd m_wake;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_mouseMonitoring{false};

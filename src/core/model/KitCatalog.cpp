@@ -51,52 +51,18 @@ QString humanised(std::string_view key)
 
 std::string_view rawValue(Family family)
 {
-    switch (family) {
-    case Family::tactile:
-        return "tactile";
-    case Family::linear:
-        return "linear";
-    case Family::clicky:
-        return "clicky";
-    case Family::retro:
-        return "retro";
-    case Family::fun:
-        return "fun";
-    case Family::meme:
-        return "meme";
-    case Family::mouse:
-        return "mouse";
-    }
-    return "tactile";
+    return EnumTable::raw(kFamilies, family);
 }
 
 std::optional<Family> familyFromRaw(std::string_view raw)
 {
-    for (Family family : kAllFamilies)
-        if (rawValue(family) == raw)
-            return family;
-    return std::nullopt;
+    return EnumTable::fromRaw(kFamilies, raw);
 }
 
 QString title(Family family)
 {
-    switch (family) {
-    case Family::tactile:
-        return QStringLiteral("Tactile");
-    case Family::linear:
-        return QStringLiteral("Linear");
-    case Family::clicky:
-        return QStringLiteral("Clicky");
-    case Family::retro:
-        return QStringLiteral("Retro");
-    case Family::fun:
-        return QStringLiteral("Fun");
-    case Family::meme:
-        return QStringLiteral("Memes");
-    case Family::mouse:
-        return QStringLiteral("Mouse");
-    }
-    return {};
+    const FamilyRow* row = EnumTable::find(kFamilies, family);
+    return row ? QString::fromUtf8(row->title.data(), qsizetype(row->title.size())) : QString();
 }
 
 const std::map<std::string, Entry, std::less<>>& entries()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Soundpack.h"
+#include "platform/EnumTable.h"
 
 #include <QString>
 #include <array>
@@ -16,8 +17,25 @@
 namespace KitCatalog {
 enum class Family { tactile, linear, clicky, retro, fun, meme, mouse };
 
-inline constexpr std::array<Family, 7> kAllFamilies = {Family::tactile, Family::linear, Family::clicky, Family::retro,
-                                                       Family::fun,     Family::meme,   Family::mouse};
+struct FamilyRow
+{
+    Family value;
+    std::string_view raw; // a kit's own metadata names its family by this
+    std::string_view title;
+};
+
+inline constexpr std::array<FamilyRow, 7> kFamilies{{
+    {Family::tactile, "tactile", "Tactile"},
+    {Family::linear, "linear", "Linear"},
+    {Family::clicky, "clicky", "Clicky"},
+    {Family::retro, "retro", "Retro"},
+    {Family::fun, "fun", "Fun"},
+    {Family::meme, "meme", "Memes"},
+    {Family::mouse, "mouse", "Mouse"},
+}};
+static_assert(EnumTable::inDeclarationOrder(kFamilies));
+
+inline constexpr std::array<Family, 7> kAllFamilies = EnumTable::values(kFamilies);
 
 std::string_view rawValue(Family family);
 // Accepts exactly the seven raw values.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/EnumTable.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -8,29 +10,16 @@
 // stored by the model, which sits below the synthesiser; `SynthEngine::MouseProfile` names it too.
 enum class MouseProfile { soft, crisp, deep, tick };
 
-inline constexpr std::array<MouseProfile, 4> kAllMouseProfiles = {MouseProfile::soft, MouseProfile::crisp,
-                                                                  MouseProfile::deep, MouseProfile::tick};
-
-constexpr std::string_view rawValue(MouseProfile profile)
+inline constexpr std::array<EnumTable::Raw<MouseProfile>, 4> kMouseProfileNames{{
+    {MouseProfile::soft, "soft"},
+    {MouseProfile::crisp, "crisp"},
+    {MouseProfile::deep, "deep"},
+    {MouseProfile::tick, "tick"},
+}};
+static_assert(EnumTable::inDeclarationOrder(kMouseProfileNames));
+constexpr const auto& enumTable(MouseProfile)
 {
-    switch (profile) {
-    case MouseProfile::soft:
-        return "soft";
-    case MouseProfile::crisp:
-        return "crisp";
-    case MouseProfile::deep:
-        return "deep";
-    case MouseProfile::tick:
-        return "tick";
-    }
-    return "soft";
+    return kMouseProfileNames;
 }
 
-// Accepts exactly the four raw values.
-constexpr std::optional<MouseProfile> mouseProfileFromRaw(std::string_view raw)
-{
-    for (MouseProfile profile : kAllMouseProfiles)
-        if (rawValue(profile) == raw)
-            return profile;
-    return std::nullopt;
-}
+inline constexpr std::array<MouseProfile, 4> kAllMouseProfiles = EnumTable::values(kMouseProfileNames);

@@ -23,7 +23,7 @@ MouseSoundOption MouseSoundOption::parse(std::string_view id)
     if (id == kMatchKeyboard)
         return matchKeyboard();
     if (id.starts_with(kSynthPrefix)) {
-        if (auto profile = mouseProfileFromRaw(id.substr(kSynthPrefix.size())))
+        if (auto profile = fromRawValue<MouseProfile>(id.substr(kSynthPrefix.size())))
             return synth(*profile);
     }
     return kit(std::string(id));

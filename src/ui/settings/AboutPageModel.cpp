@@ -1,14 +1,11 @@
 #include "ui/settings/AboutPageModel.h"
 
 #include "app/DesktopServices.h"
+#include "platform/Version.h"
 #include "ui/settings/SettingsServices.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
-
-#ifndef SONVYL_VERSION
-#define SONVYL_VERSION ""
-#endif
 
 const QString AboutPageModel::kSupportAddress = QStringLiteral("sonvyl@morvane.app");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/EnumTable.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -20,8 +22,8 @@ namespace SettingsPages {
 
 struct Row
 {
-    SettingsPage page;
-    std::string_view rawValue;
+    SettingsPage value;
+    std::string_view raw;
     std::string_view title;
     std::string_view symbol;
     std::string_view group;
@@ -38,6 +40,7 @@ inline constexpr std::array<Row, 6> kRows{{
     {SettingsPage::look, "look", "Look", "paintpalette", "App", 5, "Theme, and the on-screen keys."},
     {SettingsPage::about, "about", "About", "info.circle", "App", 4, ""},
 }};
+static_assert(EnumTable::inDeclarationOrder(kRows));
 
 inline constexpr const Row& row(SettingsPage page)
 {
@@ -47,16 +50,12 @@ inline constexpr const Row& row(SettingsPage page)
 // Exact and case-sensitive: "sound" (the stored default) and "Mix" name no page.
 inline constexpr std::optional<SettingsPage> fromRawValue(std::string_view text)
 {
-    for (const Row& r : kRows) {
-        if (r.rawValue == text)
-            return r.page;
-    }
-    return std::nullopt;
+    return EnumTable::fromRaw(kRows, text);
 }
 
 inline constexpr std::string_view rawValue(SettingsPage page)
 {
-    return row(page).rawValue;
+    return row(page).raw;
 }
 
 } // namespace SettingsPages

@@ -65,7 +65,7 @@ QVariant SettingsPageList::data(const QModelIndex& index, int role) const
     case TitleRole:
         return text(row.title);
     case PageRole:
-        return text(row.rawValue);
+        return text(row.raw);
     case SymbolRole:
         return text(row.symbol);
     case GroupRole:

@@ -14,34 +14,31 @@ using Entry = PickerListModel::Entry;
 
 const QString kStar = QStringLiteral("  \u2605");
 
+struct ClickRow
+{
+    MouseProfile value;
+    const char* label;
+    const char* subtitle;
+};
+
+constexpr std::array<ClickRow, 4> kClicks{{
+    {MouseProfile::soft, "Soft click", "Rounded and quiet"},
+    {MouseProfile::crisp, "Crisp click", "Sharp and bright"},
+    {MouseProfile::deep, "Deep click", "Low and hollow"},
+    {MouseProfile::tick, "Light tick", "Barely there"},
+}};
+static_assert(EnumTable::inDeclarationOrder(kClicks));
+
 QString synthLabel(MouseProfile profile)
 {
-    switch (profile) {
-    case MouseProfile::soft:
-        return QStringLiteral("Soft click");
-    case MouseProfile::crisp:
-        return QStringLiteral("Crisp click");
-    case MouseProfile::deep:
-        return QStringLiteral("Deep click");
-    case MouseProfile::tick:
-        return QStringLiteral("Light tick");
-    }
-    return {};
+    const ClickRow* row = EnumTable::find(kClicks, profile);
+    return row ? QString::fromUtf8(row->label) : QString();
 }
 
 QString synthSubtitle(MouseProfile profile)
 {
-    switch (profile) {
-    case MouseProfile::soft:
-        return QStringLiteral("Rounded and quiet");
-    case MouseProfile::crisp:
-        return QStringLiteral("Sharp and bright");
-    case MouseProfile::deep:
-        return QStringLiteral("Low and hollow");
-    case MouseProfile::tick:
-        return QStringLiteral("Barely there");
-    }
-    return {};
+    const ClickRow* row = EnumTable::find(kClicks, profile);
+    return row ? QString::fromUtf8(row->subtitle) : QString();
 }
 
 QString kitLabel(const Soundpack& kit)

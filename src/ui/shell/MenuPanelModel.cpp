@@ -1,5 +1,16 @@
 #include "ui/shell/MenuPanelModel.h"
 
+#include "platform/EnumTable.h"
+
+namespace {
+constexpr std::array<EnumTable::Raw<MenuPanelModel::Page>, 3> kPageNames{{
+    {MenuPanelModel::Page::main, "main"},
+    {MenuPanelModel::Page::kits, "kits"},
+    {MenuPanelModel::Page::mixes, "mixes"},
+}};
+static_assert(EnumTable::inDeclarationOrder(kPageNames));
+} // namespace
+
 MenuPanelModel::MenuPanelModel(QObject* parent) : QObject(parent) {}
 
 void MenuPanelModel::setPage(Page page)
@@ -12,25 +23,14 @@ void MenuPanelModel::setPage(Page page)
 
 QString MenuPanelModel::pageName() const
 {
-    switch (m_page) {
-    case Page::main:
-        return QStringLiteral("main");
-    case Page::kits:
-        return QStringLiteral("kits");
-    case Page::mixes:
-        return QStringLiteral("mixes");
-    }
-    return QStringLiteral("main");
+    const std::string_view raw = EnumTable::raw(kPageNames, m_page);
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
 }
 
 void MenuPanelModel::setPageName(const QString& name)
 {
-    if (name == QLatin1String("main"))
-        setPage(Page::main);
-    else if (name == QLatin1String("kits"))
-        setPage(Page::kits);
-    else if (name == QLatin1String("mixes"))
-        setPage(Page::mixes);
+    if (const auto page = EnumTable::fromRaw(kPageNames, name.toStdString()))
+        setPage(*page);
 }
 
 void MenuPanelModel::setSleepReason(const std::optional<QString>& reason)

@@ -1,7 +1,28 @@
 #include "ui/studio/MixKeyboard.h"
 
+#include "platform/EnumTable.h"
+
 namespace MixKeyboard {
 namespace {
+struct GroupRow
+{
+    KeyGroup value;
+    std::string_view title;
+    KeyCode preview; // the key whose sound stands for the group
+};
+
+constexpr std::array<GroupRow, 8> kGroups{{
+    {KeyGroup::letters, "Letters & symbols", 3},
+    {KeyGroup::space, "Space", 49},
+    {KeyGroup::enter, "Return", 36},
+    {KeyGroup::backspace, "Backspace", 51},
+    {KeyGroup::modifier, "Modifiers", 56},
+    {KeyGroup::arrows, "Arrow keys", 126},
+    {KeyGroup::functionRow, "Function row", 122},
+    {KeyGroup::numberRow, "Number row", 18},
+}};
+static_assert(EnumTable::inDeclarationOrder(kGroups));
+
 std::array<std::vector<Cap>, kRowCount> buildRows()
 {
     using G = KeyGroup;
@@ -67,48 +88,14 @@ Position firstCapPosition(KeyGroup group)
 
 QString groupTitle(KeyGroup group)
 {
-    switch (group) {
-    case KeyGroup::letters:
-        return QStringLiteral("Letters & symbols");
-    case KeyGroup::space:
-        return QStringLiteral("Space");
-    case KeyGroup::enter:
-        return QStringLiteral("Return");
-    case KeyGroup::backspace:
-        return QStringLiteral("Backspace");
-    case KeyGroup::modifier:
-        return QStringLiteral("Modifiers");
-    case KeyGroup::arrows:
-        return QStringLiteral("Arrow keys");
-    case KeyGroup::functionRow:
-        return QStringLiteral("Function row");
-    case KeyGroup::numberRow:
-        return QStringLiteral("Number row");
-    }
-    return {};
+    const GroupRow* row = EnumTable::find(kGroups, group);
+    return row ? QString::fromUtf8(row->title.data(), qsizetype(row->title.size())) : QString();
 }
 
 KeyCode previewKeyCode(KeyGroup group)
 {
-    switch (group) {
-    case KeyGroup::letters:
-        return 3;
-    case KeyGroup::space:
-        return 49;
-    case KeyGroup::enter:
-        return 36;
-    case KeyGroup::backspace:
-        return 51;
-    case KeyGroup::modifier:
-        return 56;
-    case KeyGroup::arrows:
-        return 126;
-    case KeyGroup::functionRow:
-        return 122;
-    case KeyGroup::numberRow:
-        return 18;
-    }
-    return 0;
+    const GroupRow* row = EnumTable::find(kGroups, group);
+    return row ? row->preview : 0;
 }
 
 double capWidth(double units)

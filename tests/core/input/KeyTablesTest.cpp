@@ -29,10 +29,10 @@ TEST(KeyGroup, RawValuesAreTheCaseNamesAndOnlyExactTextParses)
     const char* names[] = {"letters", "space", "enter", "backspace", "modifier", "arrows", "functionRow", "numberRow"};
     for (std::size_t i = 0; i < kAllKeyGroups.size(); ++i) {
         EXPECT_EQ(rawValue(kAllKeyGroups[i]), names[i]);
-        EXPECT_EQ(keyGroupFromRawValue(names[i]), kAllKeyGroups[i]);
+        EXPECT_EQ(fromRawValue<KeyGroup>(names[i]), kAllKeyGroups[i]);
     }
     for (const char* text : {"Letters", "functionrow", " space", "enter ", "", "alpha"})
-        EXPECT_FALSE(keyGroupFromRawValue(text).has_value()) << text;
+        EXPECT_FALSE(fromRawValue<KeyGroup>(text).has_value()) << text;
 }
 
 // Every attribute of the keys whose rows are easy to get wrong.

@@ -31,7 +31,7 @@ TEST(AccessibleTreeTest, EverySettingsPageNamesItsControlsAndSaysWhichAreSwitche
     ShownSettingsWindow w;
     SettingsWindowController& controller = w.controller;
     for (const auto& row : SettingsPages::kRows) {
-        const QString page = QString::fromUtf8(row.rawValue.data());
+        const QString page = QString::fromUtf8(row.raw.data());
         SCOPED_TRACE(page.toStdString());
         controller.model().pick(page);
         QCoreApplication::processEvents();

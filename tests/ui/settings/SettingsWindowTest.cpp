@@ -86,7 +86,7 @@ TEST(SettingsWindowTest, Screenshots)
         const QColor veil = Screenshot::blend(Screenshot::text(), 0.02, background);
 
         for (const auto& row : SettingsPages::kRows) {
-            const QString page = QString::fromUtf8(row.rawValue.data());
+            const QString page = QString::fromUtf8(row.raw.data());
             SCOPED_TRACE((page + " " + themeId).toStdString());
             controller.model().pick(page);
             const QImage image = scene->save(QStringLiteral("settings-window-%1-%2").arg(page, themeId));
@@ -103,7 +103,7 @@ TEST(SettingsWindowTest, Screenshots)
                                               Screenshot::blend(Screenshot::accent(row.tintIndex), 0.13, veil), 8));
             QQuickItem* subtitle = findItem(window, "pageSubtitle");
             ASSERT_NE(subtitle, nullptr);
-            EXPECT_EQ(subtitle->isVisible(), row.page != SettingsPage::about);
+            EXPECT_EQ(subtitle->isVisible(), row.value != SettingsPage::about);
         }
     }
 }
