@@ -73,6 +73,10 @@ public:
     bool wasTrusted() const { return m_wasTrusted; }
     const std::optional<std::string>& appliedOutputUID() const { return m_appliedOutputUID; }
 
+signals:
+    // The answer of a check differs from the one before.
+    void trustChanged();
+
 private:
     void settingsChanged();
     void schedulePermissionCheck();

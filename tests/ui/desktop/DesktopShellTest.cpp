@@ -171,6 +171,42 @@ TEST(DesktopShellTest, HidingTheWelcomeWindowFinishesItLikeItsCloseButton)
     EXPECT_NE(shownWindow("panel"), nullptr);
 }
 
+TEST(DesktopShellTest, TheWelcomeWindowFollowsInputAccessWithinASecond)
+{
+    ShellHarness h;
+    seedFirstLaunch(h);
+    h.trusted = false;
+    h.launch();
+    QQuickWindow* welcome = shownWindow("welcome");
+    ASSERT_NE(welcome, nullptr);
+    OnboardingModel* model = welcomeModel(*welcome);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->step(), "permission");
+    // One second of the fake clock, then the probe's answer on the main queue.
+    const auto oneSecond = [&h] {
+        h.main.advance(1.0);
+        h.main.runPending();
+        h.delegate->probeQueue().sync([] {});
+        h.main.runPending();
+    };
+
+    h.trusted = true;
+    oneSecond();
+    EXPECT_EQ(model->step().toStdString(), "allSet") << "access granted a second ago";
+    h.trusted = false;
+    oneSecond();
+    EXPECT_EQ(model->step().toStdString(), "permission") << "access withdrawn a second ago";
+
+    // Hidden, the window asks nothing: only the program's own check every 2 s remains.
+    h.shell->windows()->mainMenu()->hide();
+    h.main.runPending();
+    h.delegate->probeQueue().sync([] {});
+    const int before = h.trustChecks;
+    for (int i = 0; i < 4; ++i)
+        oneSecond();
+    EXPECT_EQ(h.trustChecks - before, 2);
+}
+
 TEST(DesktopShellTest, WindowsOpenInsideTheScreensAvailableArea)
 {
     ShellHarness h;
