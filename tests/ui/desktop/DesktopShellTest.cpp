@@ -8,6 +8,7 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingModel.h"
+#include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QQmlAbstractUrlInterceptor>
@@ -205,6 +206,49 @@ TEST(DesktopShellTest, TheWelcomeWindowFollowsInputAccessWithinASecond)
     for (int i = 0; i < 4; ++i)
         oneSecond();
     EXPECT_EQ(h.trustChecks - before, 2);
+}
+
+// Tooltips, menus, scroll bars and selections take their colours from the window's palette.
+TEST(DesktopShellTest, ThePanelAndTheWelcomeWindowMapTheThemeOntoTheirPalette)
+{
+    ShellHarness h;
+    seedFirstLaunch(h);
+    h.launch();
+    QQuickWindow* welcome = shownWindow("welcome");
+    ASSERT_NE(welcome, nullptr);
+    h.shell->menuBar()->togglePanel();
+    QQuickWindow* panel = shownWindow("panel");
+    ASSERT_NE(panel, nullptr);
+    ThemeStore& themes = *h.shell->themeStore();
+    // A light and a dark theme, each a change from the one before.
+    for (const char* theme : {"chalk", "mono"}) {
+        SCOPED_TRACE(theme);
+        themes.select(QString::fromLatin1(theme));
+        const QColor background = themes.background();
+        const QColor text = themes.text();
+        const struct
+        {
+            const char* role;
+            QColor expected;
+        } roles[] = {{"window", background},
+                     {"windowText", text},
+                     {"base", background},
+                     {"text", text},
+                     {"highlight", themes.accentColor(0)},
+                     {"button", Screenshot::blend(text, 0.08, background)}};
+        for (QQuickWindow* window : {welcome, panel}) {
+            SCOPED_TRACE(window == welcome ? "welcome" : "panel");
+            QObject* palette = window->property("palette").value<QObject*>();
+            ASSERT_NE(palette, nullptr);
+            for (const auto& r : roles) {
+                const QColor shown = palette->property(r.role).value<QColor>();
+                EXPECT_LE(std::abs(shown.red() - r.expected.red()) + std::abs(shown.green() - r.expected.green()) +
+                              std::abs(shown.blue() - r.expected.blue()),
+                          3)
+                    << r.role << " " << shown.name().toStdString() << " for " << r.expected.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST(DesktopShellTest, WindowsOpenInsideTheScreensAvailableArea)
