@@ -183,13 +183,18 @@ TEST(DesktopShellTest, TheWelcomeWindowFollowsInputAccessWithinASecond)
     OnboardingModel* model = welcomeModel(*welcome);
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->step(), "permission");
-    // One second of the fake clock, then the probe's answer on the main queue.
-    const auto oneSecond = [&h] {
-        h.main.advance(1.0);
+    // The probe's answers on the main queue.
+    const auto settle = [&h] {
         h.main.runPending();
         h.delegate->probeQueue().sync([] {});
         h.main.runPending();
     };
+    const auto oneSecond = [&] {
+        h.main.advance(1.0);
+        settle();
+    };
+    // The check the window asked for as it opened has answered.
+    settle();
 
     h.trusted = true;
     oneSecond();
@@ -200,8 +205,7 @@ TEST(DesktopShellTest, TheWelcomeWindowFollowsInputAccessWithinASecond)
 
     // Hidden, the window asks nothing: only the program's own check every 2 s remains.
     h.shell->windows()->mainMenu()->hide();
-    h.main.runPending();
-    h.delegate->probeQueue().sync([] {});
+    settle();
     const int before = h.trustChecks;
     for (int i = 0; i < 4; ++i)
         oneSecond();

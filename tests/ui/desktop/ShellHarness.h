@@ -44,7 +44,8 @@ struct ShellHarness
     RecordingDesktopServices* desktop = nullptr;
     MemoryLoginItem* loginItem = nullptr;
     DesktopShell* shell = nullptr;
-    bool trusted = true;
+    // Read by the probe's thread.
+    std::atomic<bool> trusted = true;
     // How often the trust probe was asked, from whichever thread.
     std::atomic<int> trustChecks = 0;
     int quits = 0;
@@ -69,7 +70,7 @@ struct ShellHarness
             KeyEventService::create([](KeyBackend) { return std::make_unique<ScriptedKeySource>(); }, "x11");
         env.isTrusted = [this] {
             ++trustChecks;
-            return trusted;
+            return trusted.load();
         };
         env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
         env.notifier = std::make_unique<RecordingNotifier>();
