@@ -276,6 +276,7 @@ void AppDelegate::trustChecked(bool trusted)
     else
         m_env.keyService->stop();
     m_env.shell->refreshStatusIcon();
+    emit trustChanged();
 }
 
 void AppDelegate::followUpCapture()

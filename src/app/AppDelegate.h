@@ -71,6 +71,10 @@ public:
     Clock& clock() { return *m_env.clock; }
     RandomSource& random() { return *m_env.random; }
 
+signals:
+    // The answer of a check differs from the one before.
+    void trustChanged();
+
 private:
     void settingsChanged();
     void schedulePermissionCheck();

@@ -39,6 +39,7 @@ public:
         m_controller.setScreenArea(std::move(area));
     }
     void show() override { m_controller.show(); }
+    OnboardingModel& model() { return m_controller.model(); }
 
 private:
     OnboardingWindowController m_controller;
@@ -112,7 +113,13 @@ void DesktopShell::attach(AppDelegate& delegate)
         OnboardingModel::Environment environment = OnboardingModel::desktopEnvironment(
             [&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(), *m_platform.desktop);
         environment.quit = m_platform.quit;
-        return std::make_unique<OnboardingWindow>(std::move(environment), std::move(onFinish), m_platform.screenArea);
+        // The program's own check comes every 2 s; the window asks once a second while it shows,
+        // and moves on as soon as the answer changes.
+        environment.recheckTrust = [&delegate] { delegate.recheckAccessibility(); };
+        auto window =
+            std::make_unique<OnboardingWindow>(std::move(environment), std::move(onFinish), m_platform.screenArea);
+        QObject::connect(&delegate, &AppDelegate::trustChanged, &window->model(), &OnboardingModel::poll);
+        return window;
     };
     AppWindows::Services services;
     services.settings = &delegate.settings();

@@ -26,19 +26,8 @@ ApplicationWindow {
     color: Theme.background
 
     // Controls drawn by the style (scroll bars, menus, dialogs) take the theme's light or dark look.
-    palette {
-        window: Theme.background
-        windowText: Theme.text
-        base: Theme.background
-        text: Theme.text
-        button: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.08))
-        buttonText: Theme.text
-        // Selections follow the theme in force; the default accent stays what it was first.
-        highlight: Theme.accentColor(0)
-        highlightedText: Theme.onAccent
-        light: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12))
-        mid: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3))
-        dark: Qt.tint(Theme.background, Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.45))
+    ThemedPalette {
+        target: window
     }
 
     // Closing only hides: the window, its page and its scroll position are kept for the next open.

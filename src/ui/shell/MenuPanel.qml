@@ -13,9 +13,11 @@ Item {
 
     implicitWidth: 320
     implicitHeight: 418
-    // The style draws the scroll bars in these: the theme's, not Qt's light default.
-    palette.mid: Qt.tint(Theme.background, Theme.tint(Theme.text, 0.3))
-    palette.dark: Qt.tint(Theme.background, Theme.tint(Theme.text, 0.45))
+    // The style draws scroll bars and tooltips in the panel window's palette: the theme's, not
+    // Qt's light default.
+    ThemedPalette {
+        target: root.Window.window
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -38,6 +38,7 @@ void OnboardingModel::startPolling()
     if (m_polling)
         return;
     m_polling = true;
+    recheckTrust();
     poll();
     scheduleTick(++m_generation);
 }
@@ -56,9 +57,16 @@ void OnboardingModel::scheduleTick(unsigned generation)
         auto self = weak.lock();
         if (!self || (*self)->m_generation != generation)
             return;
+        (*self)->recheckTrust();
         (*self)->poll();
         (*self)->scheduleTick(generation);
     });
+}
+
+void OnboardingModel::recheckTrust()
+{
+    if (m_env.recheckTrust)
+        m_env.recheckTrust();
 }
 
 void OnboardingModel::revealApp()

@@ -33,6 +33,9 @@ public:
         std::function<void()> quit;
         // The input-access help page that ships with the program.
         QUrl helpPage;
+        // Asks for a fresh check of input access; isTrusted answers the last check, so the
+        // answer comes back through poll().
+        std::function<void()> recheckTrust = {};
     };
 
     explicit OnboardingModel(Environment environment, QObject* parent = nullptr);
@@ -69,6 +72,7 @@ signals:
 
 private:
     void scheduleTick(unsigned generation);
+    void recheckTrust();
 
     Environment m_env;
     bool m_trusted = false;

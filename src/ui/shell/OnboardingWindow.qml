@@ -20,6 +20,11 @@ Window {
     color: Theme.background
     visible: false
 
+    // Tooltips and selections the style draws take the theme's look.
+    ThemedPalette {
+        target: window
+    }
+
     onVisibleChanged: {
         if (visible)
             markShown = true

@@ -166,10 +166,28 @@ Item {
                         radius: 13
                         color: root.tint(menuButton.pressed ? 0.14 : 0.08)
                     }
-                    onClicked: mixMenu.popup(menuButton, 0, menuButton.height + 2)
+                    onClicked: mixMenu.open()
 
                     Menu {
                         id: mixMenu
+
+                        readonly property real widest: {
+                            let widest = 0;
+                            for (let i = 0; i < count; ++i) {
+                                const item = itemAt(i);
+                                if (item && item.visible)
+                                    widest = Math.max(widest, item.implicitWidth);
+                            }
+                            return widest;
+                        }
+                        readonly property real room: menuButton.Window.width - leftMargin - rightMargin
+
+                        // Hangs from the button's right end; its entries show only once it is open,
+                        // so its width, and with it its place, settles then.
+                        x: menuButton.width - width
+                        y: menuButton.height + 2
+                        margins: 8
+                        width: Math.min(widest + leftPadding + rightPadding, room > 0 ? room : Infinity)
                         PlainMenuItem {
                             text: "New mix…"
                             onTriggered: root.model.promptMixName(false)

@@ -8,6 +8,7 @@
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingModel.h"
+#include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QQmlAbstractUrlInterceptor>
@@ -169,6 +170,89 @@ TEST(DesktopShellTest, HidingTheWelcomeWindowFinishesItLikeItsCloseButton)
     h.main.advance(AppWindows::kPanelRevealDelay);
     h.main.runPending();
     EXPECT_NE(shownWindow("panel"), nullptr);
+}
+
+TEST(DesktopShellTest, TheWelcomeWindowFollowsInputAccessWithinASecond)
+{
+    ShellHarness h;
+    seedFirstLaunch(h);
+    h.trusted = false;
+    h.launch();
+    QQuickWindow* welcome = shownWindow("welcome");
+    ASSERT_NE(welcome, nullptr);
+    OnboardingModel* model = welcomeModel(*welcome);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->step(), "permission");
+    // The probe's answers on the main queue.
+    const auto settle = [&h] {
+        h.main.runPending();
+        h.delegate->probeQueue().sync([] {});
+        h.main.runPending();
+    };
+    const auto oneSecond = [&] {
+        h.main.advance(1.0);
+        settle();
+    };
+    // The check the window asked for as it opened has answered.
+    settle();
+
+    h.trusted = true;
+    oneSecond();
+    EXPECT_EQ(model->step().toStdString(), "allSet") << "access granted a second ago";
+    h.trusted = false;
+    oneSecond();
+    EXPECT_EQ(model->step().toStdString(), "permission") << "access withdrawn a second ago";
+
+    // Hidden, the window asks nothing: only the program's own check every 2 s remains.
+    h.shell->windows()->mainMenu()->hide();
+    settle();
+    const int before = h.trustChecks;
+    for (int i = 0; i < 4; ++i)
+        oneSecond();
+    EXPECT_EQ(h.trustChecks - before, 2);
+}
+
+// Tooltips, menus, scroll bars and selections take their colours from the window's palette.
+TEST(DesktopShellTest, ThePanelAndTheWelcomeWindowMapTheThemeOntoTheirPalette)
+{
+    ShellHarness h;
+    seedFirstLaunch(h);
+    h.launch();
+    QQuickWindow* welcome = shownWindow("welcome");
+    ASSERT_NE(welcome, nullptr);
+    h.shell->menuBar()->togglePanel();
+    QQuickWindow* panel = shownWindow("panel");
+    ASSERT_NE(panel, nullptr);
+    ThemeStore& themes = *h.shell->themeStore();
+    // A light and a dark theme, each a change from the one before.
+    for (const char* theme : {"chalk", "mono"}) {
+        SCOPED_TRACE(theme);
+        themes.select(QString::fromLatin1(theme));
+        const QColor background = themes.background();
+        const QColor text = themes.text();
+        const struct
+        {
+            const char* role;
+            QColor expected;
+        } roles[] = {{"window", background},
+                     {"windowText", text},
+                     {"base", background},
+                     {"text", text},
+                     {"highlight", themes.accentColor(0)},
+                     {"button", Screenshot::blend(text, 0.08, background)}};
+        for (QQuickWindow* window : {welcome, panel}) {
+            SCOPED_TRACE(window == welcome ? "welcome" : "panel");
+            QObject* palette = window->property("palette").value<QObject*>();
+            ASSERT_NE(palette, nullptr);
+            for (const auto& r : roles) {
+                const QColor shown = palette->property(r.role).value<QColor>();
+                EXPECT_LE(std::abs(shown.red() - r.expected.red()) + std::abs(shown.green() - r.expected.green()) +
+                              std::abs(shown.blue() - r.expected.blue()),
+                          3)
+                    << r.role << " " << shown.name().toStdString() << " for " << r.expected.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST(DesktopShellTest, WindowsOpenInsideTheScreensAvailableArea)

@@ -19,6 +19,7 @@
 #include "ui/shell/QuickOverlay.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <map>
 
 // A shortcut that takes any combination and fires when told.
@@ -43,7 +44,10 @@ struct ShellHarness
     RecordingDesktopServices* desktop = nullptr;
     MemoryLoginItem* loginItem = nullptr;
     DesktopShell* shell = nullptr;
-    bool trusted = true;
+    // Read by the probe's thread.
+    std::atomic<bool> trusted = true;
+    // How often the trust probe was asked, from whichever thread.
+    std::atomic<int> trustChecks = 0;
     int quits = 0;
     // A 1024 x 600 screen with a panel along its top.
     QRect screenArea{0, 28, 1024, 572};
@@ -64,7 +68,10 @@ struct ShellHarness
         env.devices = std::make_unique<FakeAudioDeviceManager>();
         env.keyService =
             KeyEventService::create([](KeyBackend) { return std::make_unique<ScriptedKeySource>(); }, "x11");
-        env.isTrusted = [this] { return trusted; };
+        env.isTrusted = [this] {
+            ++trustChecks;
+            return trusted.load();
+        };
         env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
         env.notifier = std::make_unique<RecordingNotifier>();
         auto sc = std::make_unique<ManualShortcut>();

@@ -284,6 +284,42 @@ TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
     }
 }
 
+// The "⋯" menu as wide as its longest entry, clear of the window's edge.
+TEST_F(MixScreenshotTest, TheMixMenuShowsEveryEntryWholeInsideTheWindow)
+{
+    changeAFewGroups();
+    const SettingsServices services = windowServices();
+    SettingsRootModel root(*context, services);
+    root.pick(QStringLiteral("mix"));
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = ScreenshotScene::fromType("Sonvyl.Settings", "SettingsRoot", {820, 680},
+                                           {{"model", QVariant::fromValue<QObject*>(&root)}});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    scene->grab();
+    QQuickItem* button = findItem(scene->window().contentItem(), QStringLiteral("mixActions"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, Screenshot::centreOf(*button));
+    scene->grab();
+    scene->save(QStringLiteral("studio-mix-actions-mono"));
+    const std::vector<QQuickItem*> entries = shown(*scene, "PlainMenuItem");
+    ASSERT_EQ(entries.size(), 4u);
+    QQuickItem* menu = entries.front()->parentItem();
+    while (menu && !menu->inherits("QQuickPopupItem"))
+        menu = menu->parentItem();
+    ASSERT_NE(menu, nullptr);
+    for (QQuickItem* entry : entries) {
+        const QString text = entry->property("text").toString();
+        SCOPED_TRACE(text.toStdString());
+        auto* label = entry->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->property("truncated").toBool());
+    }
+    const double right = menu->mapToScene(QPointF(menu->width(), 0)).x();
+    EXPECT_LE(right, scene->window().width() - 8) << "the menu keeps clear of the window's edge";
+    QTest::keyClick(&scene->window(), Qt::Key_Escape);
+    scene->grab();
+}
+
 // The page's view state starts again whenever the page is shown anew: a page replaced while its
 // delete dialog was open (the tray panel's "Design a switch") never heard the dialog close, and
 // Delete did nothing for the rest of the run. A group editor closes with the map it hung from.
