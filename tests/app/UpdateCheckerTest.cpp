@@ -122,7 +122,8 @@ TEST(UpdateChecker, TheDailyCheckComesADayAfterTheLastCheck)
     UpdateChecker checker(defaults, "0.1.0");
     checker.start();
     EXPECT_GT(checker.msUntilAutomaticCheck(), hour - 60 * 1000);
-    EXPECT_LE(checker.msUntilAutomaticCheck(), hour);
+    // The daily timer keeps to the second, and rounds its deadline to one.
+    EXPECT_LE(checker.msUntilAutomaticCheck(), hour + 1000);
 
     checker.checkNow();
     EXPECT_GT(checker.msUntilAutomaticCheck(), 24 * hour - 60 * 1000);
