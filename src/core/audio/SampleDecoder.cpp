@@ -35,20 +35,16 @@ void mp3Trim(const std::string& path, uint64_t decoded, uint64_t& skip, uint64_t
         keep = std::min(keep, *music);
 }
 
-// Averages the channels of frames skip … skip + keep into the first slots, in place.
-std::vector<float> downmix(std::vector<float> samples, size_t channels, size_t skip, size_t keep)
+// Appends the average of each of `frames` interleaved frames to `mono`.
+void appendMono(const float* interleaved, size_t frames, size_t channels, std::vector<float>& mono)
 {
-    if (channels != 1 || skip != 0) {
-        for (size_t i = 0; i < keep; ++i) {
-            const float* frame = samples.data() + (skip + i) * channels;
-            float sum = 0.0f;
-            for (size_t c = 0; c < channels; ++c)
-                sum += frame[c];
-            samples[i] = sum / float(channels);
-        }
+    for (size_t i = 0; i < frames; ++i) {
+        const float* frame = interleaved + i * channels;
+        float sum = 0.0f;
+        for (size_t c = 0; c < channels; ++c)
+            sum += frame[c];
+        mono.push_back(channels == 1 ? sum : sum / float(channels));
     }
-    samples.resize(keep);
-    return samples;
 }
 
 // Converts mono samples at `rate` to the engine rate.
@@ -117,13 +113,7 @@ SampleDecoder::Result decodeOrThrow(const std::string& path)
         const sf_count_t n = sf_readf_float(file, chunk.data(), std::min(kChunkFrames, info.frames - got));
         if (n <= 0)
             break;
-        for (sf_count_t i = 0; i < n; ++i) {
-            const float* frame = chunk.data() + size_t(i) * channels;
-            float sum = 0.0f;
-            for (size_t c = 0; c < channels; ++c)
-                sum += frame[c];
-            mono.push_back(channels == 1 ? sum : sum / float(channels));
-        }
+        appendMono(chunk.data(), size_t(n), channels, mono);
         got += n;
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
@@ -147,7 +137,10 @@ SampleDecoder::Result SampleDecoder::toEngineFormat(const PcmBufferPtr& buffer)
     if (buffer->channels == 1 && buffer->sampleRate == kEngineRate)
         return {buffer, Failure::None, {}};
     try {
-        return toMonoEngineRate(downmix(buffer->samples, buffer->channels, 0, buffer->frames()), buffer->sampleRate);
+        std::vector<float> mono;
+        mono.reserve(buffer->frames());
+        appendMono(buffer->samples.data(), buffer->frames(), buffer->channels, mono);
+        return toMonoEngineRate(std::move(mono), buffer->sampleRate);
     } catch (const std::bad_alloc&) {
         return failed(Failure::Convert, "out of memory");
     } catch (const std::length_error&) {
