@@ -108,7 +108,7 @@ std::optional<QByteArray> readConfig(const fs::path& kitDirectory, QString* erro
             *error = QStringLiteral("not a folder");
         else if (reason == "not a regular file")
             *error = QStringLiteral("config.json is not a regular file");
-        else if (reason.find("outside") != std::string::npos || reason.find("leaves") != std::string::npos)
+        else if (reason == "file lies outside the kit's folder" || reason == "file name leaves the kit's folder")
             *error = QStringLiteral("config.json lies outside the kit's folder");
         else
             *error = QStringLiteral("cannot read config.json: %1").arg(QString::fromStdString(reason));
