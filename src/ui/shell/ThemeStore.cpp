@@ -1,24 +1,22 @@
 #include "ui/shell/ThemeStore.h"
 
 #include "platform/UserDefaults.h"
+#include "ui/shell/ShellLog.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QLoggingCategory>
 #include <QQuickWindow>
 
 namespace {
-Q_LOGGING_CATEGORY(lcTheme, "app.morvane.sonvyl.shell")
-
 // A stored colour that does not decode would draw black, text on background included: it takes
 // its role's colour from the default custom palette instead.
 void replaceUnreadable(QString& colour, const QString& fallback, const QString& role)
 {
     if (Color::parseHex(colour))
         return;
-    qCWarning(lcTheme).noquote() << "The custom theme's" << role << "colour" << ('"' + colour + '"')
-                                 << "is not a colour; it shows as" << fallback;
+    qCWarning(lcShell, "the custom theme's %s colour \"%s\" is not a colour; it shows as %s", qUtf8Printable(role),
+              qUtf8Printable(colour), qUtf8Printable(fallback));
     colour = fallback;
 }
 

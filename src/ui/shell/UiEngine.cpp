@@ -3,6 +3,7 @@
 #include "platform/MemoryUserDefaults.h"
 #include "ui/shell/CoreFace.h"
 #include "ui/shell/ReturnActivatesButtons.h"
+#include "ui/shell/ShellLog.h"
 #include "ui/shell/ThemeStore.h"
 
 #include <QLoggingCategory>
@@ -13,9 +14,9 @@
 #include <QSGRendererInterface>
 #include <memory>
 
-namespace {
-Q_LOGGING_CATEGORY(lcViews, "app.morvane.sonvyl.shell")
+Q_LOGGING_CATEGORY(lcShell, "app.morvane.sonvyl.shell")
 
+namespace {
 QQmlEngine* g_engine = nullptr;
 ThemeStore* g_themeStore = nullptr;
 CoreFace* g_core = nullptr;
@@ -60,7 +61,7 @@ QObject* UiEngine::create(const QUrl& url, const QVariantMap& properties, const 
     // Qt 6.4 crashes creating from a component that failed to load.
     QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!object) {
-        qCCritical(lcViews, "the %s could not be made: %s", what, qPrintable(component.errorString()));
+        qCCritical(lcShell, "the %s could not be made: %s", what, qPrintable(component.errorString()));
         if (error)
             *error = component.errorString();
     }

@@ -1,4 +1,5 @@
 #include "platform/MemoryUserDefaults.h"
+#include "support/LogCapture.h"
 #include "ui/shell/ThemePalette.h"
 #include "ui/shell/ThemeStore.h"
 
@@ -192,17 +193,11 @@ TEST_F(StoreFixture, UnreadableCustomColoursTakeTheDefaultCustomColourOfTheirRol
     defaults.seed("themeID", "custom");
     defaults.seed("customTheme", stored);
 
-    std::vector<QString> lines;
+    std::vector<std::string> lines;
     {
-        static std::vector<QString>* sink = nullptr;
-        sink = &lines;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
-                if (QByteArray(context.category).startsWith("app.morvane.sonvyl."))
-                    sink->push_back(message);
-            });
+        LogCapture log("app.morvane.sonvyl.shell");
         ThemeStore store(defaults);
-        qInstallMessageHandler(previous);
+        lines = log.lines();
         EXPECT_EQ(store.palette(), store.custom());
         EXPECT_EQ(store.custom(), (ThemePalette{"custom",
                                                 "Custom",
@@ -215,8 +210,9 @@ TEST_F(StoreFixture, UnreadableCustomColoursTakeTheDefaultCustomColourOfTheirRol
     }
     ASSERT_EQ(lines.size(), 4u);
     for (const char* role : {"background", "text", "accent 2", "accent 3"})
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(role); }))
-            << role;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(role) != l.npos;
+        })) << role;
     EXPECT_TRUE(defaults.writes().empty());
 }
 
