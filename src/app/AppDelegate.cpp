@@ -22,6 +22,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/Version.h"
 
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -33,8 +34,7 @@ std::optional<std::string> optionalText(const QString& text)
 }
 } // namespace
 
-AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)), m_self(std::make_shared<AppDelegate*>(this))
+AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent) : QObject(parent), m_env(std::move(environment))
 {
     if (!m_env.shell)
         m_env.shell = std::make_unique<AppShell>();
@@ -57,7 +57,6 @@ AppDelegate::~AppDelegate()
 {
     if (!m_terminated)
         applicationWillTerminate();
-    m_self.reset();
     // No probe may still be asking a service that is about to go.
     m_probeQueue->stop();
     // The update check first: ending one in flight must not reach settings already destroyed.
@@ -89,14 +88,15 @@ void AppDelegate::applicationDidFinishLaunching()
     if (SoundpackPtr pack = m_packStore->resolvePack(stored))
         m_soundEngine->setPack(pack, !stored);
 
-    std::weak_ptr<AppDelegate*> weak = m_self;
-    m_env.keyService->setOnKeyEvent([weak](int64_t keyCode, bool down) {
-        if (auto self = weak.lock())
-            (*self)->handleKeyEvent(keyCode, down);
+    // Run on the key-events queue, which the destructor stops before anything they reach goes.
+    QPointer<AppDelegate> self(this);
+    m_env.keyService->setOnKeyEvent([self](int64_t keyCode, bool down) {
+        if (self)
+            self->handleKeyEvent(keyCode, down);
     });
-    m_env.keyService->setOnMouseEvent([weak](MouseButton button, bool down) {
-        if (auto self = weak.lock())
-            (*self)->handleMouseEvent(button, down);
+    m_env.keyService->setOnMouseEvent([self](MouseButton button, bool down) {
+        if (self)
+            self->handleMouseEvent(button, down);
     });
 
     if (m_env.shortcut) {
@@ -143,13 +143,10 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::schedulePermissionCheck()
 {
-    std::weak_ptr<AppDelegate*> weak = m_self;
-    m_env.mainQueue->asyncAfter(kPermissionInterval, [weak] {
-        if (auto self = weak.lock()) {
-            // The next tick is booked first, so a slow check never stretches the cadence.
-            (*self)->schedulePermissionCheck();
-            (*self)->recheckAccessibility();
-        }
+    m_env.mainQueue->asyncAfter(this, kPermissionInterval, [this] {
+        // The next tick is booked first, so a slow check never stretches the cadence.
+        schedulePermissionCheck();
+        recheckAccessibility();
     });
 }
 
@@ -160,12 +157,9 @@ void AppDelegate::settingsChanged()
     if (m_applyPending)
         return;
     m_applyPending = true;
-    std::weak_ptr<AppDelegate*> weak = m_self;
-    m_env.mainQueue->async([weak] {
-        if (auto self = weak.lock()) {
-            (*self)->m_applyPending = false;
-            (*self)->applySettings();
-        }
+    m_env.mainQueue->async(this, [this] {
+        m_applyPending = false;
+        applySettings();
     });
 }
 
@@ -248,13 +242,10 @@ void AppDelegate::recheckAccessibility()
     if (m_trustCheckInFlight)
         return;
     m_trustCheckInFlight = true;
-    std::weak_ptr<AppDelegate*> weak = m_self;
-    m_probeQueue->async([weak, isTrusted = m_env.isTrusted, mainQueue = m_env.mainQueue] {
+    // The destructor stops the probe queue first, so this is alive wherever the check runs.
+    m_probeQueue->async([this, isTrusted = m_env.isTrusted, mainQueue = m_env.mainQueue] {
         const bool trusted = isTrusted();
-        mainQueue->async([weak, trusted] {
-            if (auto self = weak.lock())
-                (*self)->trustChecked(trusted);
-        });
+        mainQueue->async(this, [this, trusted] { trustChecked(trusted); });
     });
 }
 

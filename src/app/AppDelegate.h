@@ -101,6 +101,4 @@ private:
     double m_lastCaptureRestart = 0.0;
     bool m_terminated = false;
     std::optional<std::string> m_appliedOutputUID;
-    // Blocks handed to other threads hold this weakly; it dies first in the destructor.
-    std::shared_ptr<AppDelegate*> m_self;
 };

@@ -93,7 +93,7 @@ JsonFileUserDefaults::JsonFileUserDefaults(MainQueue& mainQueue)
 {}
 
 JsonFileUserDefaults::JsonFileUserDefaults(const QString& path, MainQueue& mainQueue)
-    : m_path(path), m_mainQueue(mainQueue), m_self(std::make_shared<JsonFileUserDefaults*>(this))
+    : m_path(path), m_mainQueue(mainQueue)
 {
     load();
 }
@@ -177,12 +177,9 @@ void JsonFileUserDefaults::changed()
     if (m_writeScheduled)
         return;
     m_writeScheduled = true;
-    std::weak_ptr<JsonFileUserDefaults*> weak = m_self;
-    m_mainQueue.asyncAfter(kCoalesceSeconds, [weak] {
-        if (auto self = weak.lock()) {
-            (*self)->m_writeScheduled = false;
-            (*self)->flush();
-        }
+    m_mainQueue.asyncAfter(&m_lifetime, kCoalesceSeconds, [this] {
+        m_writeScheduled = false;
+        flush();
     });
 }
 

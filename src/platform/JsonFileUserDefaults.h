@@ -3,7 +3,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QJsonObject>
-#include <memory>
+#include <QObject>
 
 class MainQueue;
 
@@ -41,6 +41,6 @@ private:
     bool m_writeScheduled = false;
     // Set when the file on disk could not be read or set aside: writing would destroy it.
     bool m_diskLocked = false;
-    // Held weakly by the deferred write so it never runs on a dead object.
-    std::shared_ptr<JsonFileUserDefaults*> m_self;
+    // The deferred write's context: it dies with this object, and the write with it.
+    QObject m_lifetime;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -17,12 +18,34 @@ public:
     virtual void asyncAfter(double seconds, std::function<void()> block) = 0;
     // Seconds on the clock the queue's timers run by.
     virtual double now() const;
+
+    // As above, but the block is dropped when context is destroyed before it runs. The context
+    // lives on the main thread; it may be posted from any thread while it is alive.
+    template <typename Block> void async(const QObject* context, Block&& block)
+    {
+        async(guarded(context, std::forward<Block>(block)));
+    }
+    template <typename Block> void asyncAfter(const QObject* context, double seconds, Block&& block)
+    {
+        asyncAfter(seconds, guarded(context, std::forward<Block>(block)));
+    }
+
+private:
+    template <typename Block> static auto guarded(const QObject* context, Block&& block)
+    {
+        return [guard = QPointer<const QObject>(context), block = std::forward<Block>(block)]() mutable {
+            if (guard)
+                block();
+        };
+    }
 };
 
 // The real one: queued calls and single-shot timers on the QCoreApplication's thread.
 class QtMainQueue final : public MainQueue
 {
 public:
+    using MainQueue::async;
+    using MainQueue::asyncAfter;
     void async(std::function<void()> block) override;
     void asyncAfter(double seconds, std::function<void()> block) override;
     static QtMainQueue& shared();
@@ -33,6 +56,9 @@ class ManualMainQueue final : public MainQueue
 {
 public:
     explicit ManualMainQueue(FakeClock* clock = nullptr) : m_clock(clock) {}
+
+    using MainQueue::async;
+    using MainQueue::asyncAfter;
 
     void async(std::function<void()> block) override;
     void asyncAfter(double seconds, std::function<void()> block) override;

@@ -9,19 +9,18 @@
 #include "ui/studio/StudioContext.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace {
 Q_LOGGING_CATEGORY(lcWindows, "app.morvane.sonvyl.windows")
 }
 
 AppWindows::AppWindows(Services services, WindowSystem& windowSystem, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_windowSystem(windowSystem),
-      m_self(std::make_shared<AppWindows*>(this))
+    : QObject(parent), m_services(std::move(services)), m_windowSystem(windowSystem)
 {}
 
 AppWindows::~AppWindows()
 {
-    m_self.reset();
     // The window goes before the context its pages point at.
     m_settingsWindow.reset();
     m_context.reset();
@@ -30,10 +29,9 @@ AppWindows::~AppWindows()
 void AppWindows::showOnboarding()
 {
     if (!m_onboarding) {
-        std::weak_ptr<AppWindows*> weak = m_self;
-        m_onboarding = m_windowSystem.makeOnboardingWindow([weak] {
-            if (auto self = weak.lock())
-                (*self)->onboardingFinished();
+        m_onboarding = m_windowSystem.makeOnboardingWindow([self = QPointer<AppWindows>(this)] {
+            if (self)
+                self->onboardingFinished();
         });
     }
     m_windowSystem.applyTheme();
@@ -87,11 +85,7 @@ void AppWindows::onboardingFinished()
     if (settings.hasSeenWelcome())
         return;
     settings.setHasSeenWelcome(true);
-    std::weak_ptr<AppWindows*> weak = m_self;
-    m_services.mainQueue->asyncAfter(kPanelRevealDelay, [weak] {
-        if (auto self = weak.lock())
-            (*self)->revealMenuPanel();
-    });
+    m_services.mainQueue->asyncAfter(this, kPanelRevealDelay, [this] { revealMenuPanel(); });
 }
 
 void AppWindows::revealMenuPanel()
@@ -104,11 +98,10 @@ void AppWindows::buildMainMenu()
 {
     if (m_menu)
         return;
-    std::weak_ptr<AppWindows*> weak = m_self;
-    auto on = [weak](auto fn) {
-        return [weak, fn] {
-            if (auto self = weak.lock())
-                fn(**self);
+    auto on = [self = QPointer<AppWindows>(this)](auto fn) {
+        return [self, fn] {
+            if (self)
+                fn(*self);
         };
     };
     MainMenuModel::Actions actions;
@@ -152,11 +145,8 @@ void AppWindows::windowVisibilityChanged()
     if (m_policyPending)
         return;
     m_policyPending = true;
-    std::weak_ptr<AppWindows*> weak = m_self;
-    m_services.mainQueue->async([weak] {
-        if (auto self = weak.lock()) {
-            (*self)->m_policyPending = false;
-            (*self)->updateActivationPolicy();
-        }
+    m_services.mainQueue->async(this, [this] {
+        m_policyPending = false;
+        updateActivationPolicy();
     });
 }

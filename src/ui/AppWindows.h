@@ -119,6 +119,4 @@ private:
     std::unique_ptr<ShownWindow> m_settingsWindow;
     Policy m_policy = Policy::accessory;
     bool m_policyPending = false;
-    // Blocks on the main queue hold this weakly.
-    std::shared_ptr<AppWindows*> m_self;
 };

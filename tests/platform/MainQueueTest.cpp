@@ -1,8 +1,11 @@
-#include "platform/Clock.h"
 #include "platform/MainQueue.h"
+#include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
 TEST(ManualMainQueue, TimersFireInDueOrderAsTheClockAdvances)
@@ -18,6 +21,36 @@ TEST(ManualMainQueue, TimersFireInDueOrderAsTheClockAdvances)
     EXPECT_DOUBLE_EQ(clock.now(), 5);
     queue.advance(5);
     EXPECT_EQ(fired, (std::vector<int>{0, 2, 10}));
+}
+
+TEST(QtMainQueue, RunsACallPostedFromAnotherThreadOnTheMainThreadUnlessItsContextDiedFirst)
+{
+    auto kept = std::make_unique<QObject>();
+    auto gone = std::make_unique<QObject>();
+    std::thread::id ranOn;
+    bool goneRan = false;
+    std::thread poster([&] {
+        QtMainQueue::shared().async(kept.get(), [&] { ranOn = std::this_thread::get_id(); });
+        QtMainQueue::shared().async(gone.get(), [&] { goneRan = true; });
+    });
+    poster.join();
+    gone.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_FALSE(goneRan);
+}
+
+TEST(ManualMainQueue, DropsATimerWhoseContextDiedBeforeItFired)
+{
+    ManualMainQueue queue;
+    auto kept = std::make_unique<QObject>();
+    auto gone = std::make_unique<QObject>();
+    std::vector<int> fired;
+    queue.asyncAfter(kept.get(), 1, [&] { fired.push_back(1); });
+    queue.asyncAfter(gone.get(), 1, [&] { fired.push_back(2); });
+    gone.reset();
+    queue.advance(1);
+    EXPECT_EQ(fired, (std::vector<int>{1}));
 }
 
 #include "platform/BackgroundQueue.h"

@@ -8,8 +8,7 @@
 
 CoreSound::CoreSound(std::weak_ptr<SoundEngine> engine, SoundpackStore& packStore, SettingsStore& settings,
                      MainQueue& mainQueue, QObject* parent)
-    : QObject(parent), m_engine(std::move(engine)), m_packStore(packStore), m_mainQueue(mainQueue),
-      m_self(std::make_shared<CoreSound*>(this))
+    : QObject(parent), m_engine(std::move(engine)), m_packStore(packStore), m_mainQueue(mainQueue)
 {
     m_shownId = currentPackId();
     connect(&settings, &SettingsStore::selectedPackIdChanged, this, &CoreSound::refreshAfterPass);
@@ -80,14 +79,5 @@ void CoreSound::refresh()
 
 void CoreSound::refreshAfterPass()
 {
-    std::weak_ptr<CoreSound*> weak = m_self;
-    MainQueue& queue = m_mainQueue;
-    m_mainQueue.async([weak, &queue] {
-        if (!weak.lock())
-            return;
-        queue.async([weak] {
-            if (auto self = weak.lock())
-                (*self)->refresh();
-        });
-    });
+    m_mainQueue.async(this, [this] { m_mainQueue.async(this, [this] { refresh(); }); });
 }

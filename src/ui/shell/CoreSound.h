@@ -52,6 +52,5 @@ private:
     std::weak_ptr<SoundEngine> m_engine;
     SoundpackStore& m_packStore;
     MainQueue& m_mainQueue;
-    std::shared_ptr<CoreSound*> m_self;
     QString m_shownId;
 };

@@ -7,7 +7,7 @@
 #include <QDir>
 
 OnboardingModel::OnboardingModel(Environment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)), m_self(std::make_shared<OnboardingModel*>(this))
+    : QObject(parent), m_env(std::move(environment))
 {
     m_trusted = m_env.isTrusted && m_env.isTrusted();
     m_needsMoving = isRunningFromDiskImage(m_env.location);
@@ -53,13 +53,12 @@ void OnboardingModel::scheduleTick(unsigned generation)
 {
     if (!m_env.mainQueue)
         return;
-    m_env.mainQueue->asyncAfter(kPollInterval, [weak = std::weak_ptr<OnboardingModel*>(m_self), generation] {
-        auto self = weak.lock();
-        if (!self || (*self)->m_generation != generation)
+    m_env.mainQueue->asyncAfter(this, kPollInterval, [this, generation] {
+        if (m_generation != generation)
             return;
-        (*self)->recheckTrust();
-        (*self)->poll();
-        (*self)->scheduleTick(generation);
+        recheckTrust();
+        poll();
+        scheduleTick(generation);
     });
 }
 

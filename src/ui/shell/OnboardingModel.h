@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <memory>
 
 class DesktopServices;
 class MainQueue;
@@ -79,5 +78,4 @@ private:
     bool m_needsMoving = false;
     bool m_polling = false;
     unsigned m_generation = 0;
-    std::shared_ptr<OnboardingModel*> m_self;
 };

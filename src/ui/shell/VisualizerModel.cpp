@@ -24,8 +24,7 @@ constexpr double kDueSlack = 0.001;
 } // namespace
 
 VisualizerModel::VisualizerModel(SettingsStore& settings, MainQueue& mainQueue, Clock& clock, QObject* parent)
-    : QAbstractListModel(parent), m_settings(settings), m_mainQueue(mainQueue), m_clock(clock),
-      m_self(std::make_shared<VisualizerModel*>(this))
+    : QAbstractListModel(parent), m_settings(settings), m_mainQueue(mainQueue), m_clock(clock)
 {
     connect(&settings, &SettingsStore::visualizerSizeChanged, this, &VisualizerModel::capSizeChanged);
     connect(&settings, &SettingsStore::visualizerPositionChanged, this, &VisualizerModel::positionChanged);
@@ -161,10 +160,7 @@ void VisualizerModel::scheduleRemoval()
         return;
     m_removalPending = true;
     double delay = std::max(0.0, m_chips.front().expires - m_clock.now());
-    m_mainQueue.asyncAfter(delay, [weak = std::weak_ptr<VisualizerModel*>(m_self)] {
-        if (auto self = weak.lock())
-            (*self)->removeExpired();
-    });
+    m_mainQueue.asyncAfter(this, delay, [this] { removeExpired(); });
 }
 
 float VisualizerModel::capSizeFor(const QString& size)

@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class Clock;
@@ -81,6 +80,4 @@ private:
     std::uint64_t m_nextId = 1;
     // One removal is pending at a time, for the oldest chip; later ones follow it.
     bool m_removalPending = false;
-    // Blocks posted for later hold the model through this, weakly.
-    std::shared_ptr<VisualizerModel*> m_self;
 };

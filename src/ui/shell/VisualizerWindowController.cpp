@@ -6,7 +6,7 @@
 VisualizerWindowController::VisualizerWindowController(SettingsStore& settings, MainQueue& mainQueue, Clock& clock,
                                                        std::unique_ptr<OverlayPlatform> platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_mainQueue(mainQueue), m_model(settings, mainQueue, clock),
-      m_platform(std::move(platform)), m_self(std::make_shared<VisualizerWindowController*>(this))
+      m_platform(std::move(platform))
 {
     connect(m_platform.get(), &OverlayPlatform::screensChanged, this, &VisualizerWindowController::screenChanged);
 }
@@ -20,10 +20,10 @@ void VisualizerWindowController::handleKey(std::int64_t keyCode, bool isDown)
 {
     if (!m_settings.visualizerEnabled())
         return;
-    m_mainQueue.async([weak = std::weak_ptr<VisualizerWindowController*>(m_self), keyCode, isDown] {
+    m_mainQueue.async(this, [this, keyCode, isDown] {
         // A key that was on its way when the overlay went off is dropped with the rest.
-        if (auto self = weak.lock(); self && (*self)->m_surface)
-            (*self)->m_model.handle(keyCode, isDown);
+        if (m_surface)
+            m_model.handle(keyCode, isDown);
     });
 }
 

@@ -38,5 +38,4 @@ private:
     VisualizerModel m_model;
     std::unique_ptr<OverlayPlatform> m_platform;
     std::unique_ptr<OverlaySurface> m_surface;
-    std::shared_ptr<VisualizerWindowController*> m_self;
 };
