@@ -13,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "platform/SerialQueue.h"
+#include "platform/WakeFd.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +30,6 @@
 #include <vector>
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -98,12 +97,8 @@ private:
 class WakeableOutput final : public AudioOutput
 {
 public:
-    explicit WakeableOutput(std::atomic<int64_t>& heardNs) : m_heardNs(heardNs), m_fd(eventfd(0, EFD_NONBLOCK)) {}
-    ~WakeableOutput() override
-    {
-        stop();
-        close(m_fd);
-    }
+    explicit WakeableOutput(std::atomic<int64_t>& heardNs) : m_heardNs(heardNs) {}
+    ~WakeableOutput() override { stop(); }
     bool start(RenderCallback callback, void* context) override
     {
         stop();
@@ -119,11 +114,7 @@ public:
             m_thread.join();
     }
     bool isRunning() const override { return m_thread.joinable(); }
-    void wake() override
-    {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = write(m_fd, &one, sizeof one);
-    }
+    void wake() override { m_wake.signal(); }
     void setDevice(const std::optional<std::string>&) override {}
     void setConfigurationChangeHandler(std::function<void()>) override {}
 
@@ -133,10 +124,9 @@ private:
         std::vector<float> block(2 * 32);
         while (!m_stop.load(std::memory_order_relaxed)) {
             // A long period, so that what is measured is the wake and not the next period.
-            pollfd p{m_fd, POLLIN, 0};
+            pollfd p{m_wake.fd(), POLLIN, 0};
             poll(&p, 1, 50);
-            uint64_t count = 0;
-            [[maybe_unused]] ssize_t n = read(m_fd, &count, sizeof count);
+            m_wake.drain();
             callback(context, block.data(), 32);
             if (m_heardNs.load(std::memory_order_relaxed) == 0 &&
                 std::any_of(block.begin(), block.end(), [](float v) { return v != 0.0f; }))
@@ -145,7 +135,7 @@ private:
     }
 
     std::atomic<int64_t>& m_heardNs;
-    const int m_fd;
+    WakeFd m_wake;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
