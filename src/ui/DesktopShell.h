@@ -76,7 +76,6 @@ public:
     AppWindows* windows() const { return m_windows.get(); }
     LoginItem& loginItem() const { return *m_platform.loginItem; }
 
-    bool isHeadless() const { return m_platform.headless; }
     // Made in attach, headless or not.
     ThemeStore* themeStore() const { return m_themeStore.get(); }
     CoreFace* core() const { return m_core.get(); }

@@ -62,7 +62,6 @@ public:
 
     // The reverb's wet/dry mix in percent (the delegate sets 14 or 0).
     void setReverbMix(float percent);
-    float reverbMix() const { return m_reverbMix.load(std::memory_order_relaxed); }
 
     // Written by the delegate, which then calls updateOutputVolume().
     void setMasterVolume(float volume) { m_masterVolume.store(volume, std::memory_order_relaxed); }
