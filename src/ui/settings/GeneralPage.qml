@@ -17,16 +17,11 @@ ColumnLayout {
     spacing: 12
 
 
-    component Footnote: Text {
+    component Footnote: PlainLabel {
         Layout.fillWidth: true
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: Theme.text
         opacity: Theme.secondaryOpacity
-        font.family: Fonts.sans
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     // The theme swatches and, for the custom theme, the editor of its colours.

@@ -36,38 +36,24 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: "Sleeping"
-                    textFormat: Text.PlainText
-                    color: Theme.text
                     font.family: Fonts.rounded
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: "The microphone is live"
-                    textFormat: Text.PlainText
-                    color: Theme.text
                     opacity: Theme.secondaryOpacity
-                    font.family: Fonts.sans
                     font.pixelSize: Fonts.caption
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
             }
-            Text {
+            PlainLabel {
                 text: "now"
-                textFormat: Text.PlainText
-                color: Theme.text
                 opacity: Theme.dimOpacity
-                font.family: Fonts.sans
                 font.pixelSize: Fonts.caption2
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
     }

@@ -91,16 +91,11 @@ ColumnLayout {
                             color: Theme.tint(Theme.text, Theme.secondaryOpacity)
                         }
                     }
-                    Text {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: trigger.title
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        font.family: Fonts.sans
                         font.pixelSize: Fonts.body
                         elide: Text.ElideRight
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                 }
             }

@@ -115,17 +115,12 @@ ColumnLayout {
         accent: root.accent
     }
 
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         text: "Drag to voice your board. Left is deeper, up is brighter. Double-click to reset."
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: Theme.text
         opacity: Theme.secondaryOpacity
-        font.family: Fonts.sans
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     SectionHeader {

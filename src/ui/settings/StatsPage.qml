@@ -14,23 +14,15 @@ ColumnLayout {
 
     spacing: 12
 
-    component FigureText: Text {
-        textFormat: Text.PlainText
+    component FigureText: PlainLabel {
         font.family: Fonts.rounded
         maximumLineCount: 1
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
-    component Caption: Text {
-        textFormat: Text.PlainText
-        color: Theme.text
-        font.family: Fonts.sans
+    component Caption: PlainLabel {
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     // One figure card of a row: its value, unit and title, and its information dot.
@@ -86,17 +78,13 @@ ColumnLayout {
                     font.weight: Font.DemiBold
                 }
             }
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignHCenter
                 text: card.title
-                textFormat: Text.PlainText
-                color: Theme.text
                 opacity: Theme.secondaryOpacity
                 font.family: Fonts.rounded
                 font.pixelSize: 11
                 font.weight: Font.Medium
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
@@ -131,7 +119,7 @@ ColumnLayout {
                 spacing: 10
 
                 // Counts up to each new figure.
-                Text {
+                PlainLabel {
                     id: wpmText
                     property real shown: root.model.liveWPM
                     Behavior on shown {
@@ -139,12 +127,10 @@ ColumnLayout {
                     }
                     Layout.alignment: Qt.AlignBaseline
                     text: Math.round(shown)
-                    textFormat: Text.PlainText
                     color: Theme.accentColor(1)
                     font.family: Fonts.rounded
                     font.pixelSize: 46
                     font.weight: Font.Bold
-                    Accessible.role: Accessible.StaticText
                     Accessible.name: root.model.liveWPM + " wpm"
                 }
                 ColumnLayout {
@@ -161,15 +147,11 @@ ColumnLayout {
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                     }
-                    Text {
+                    PlainLabel {
                         objectName: "liveLabel"
                         text: root.model.live ? "live" : "last burst"
-                        textFormat: Text.PlainText
                         color: root.model.live ? Theme.accentColor(1) : Theme.tint(Theme.text, Theme.dimOpacity)
-                        font.family: Fonts.sans
                         font.pixelSize: Fonts.caption2
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                 }
                 Item {
@@ -179,16 +161,13 @@ ColumnLayout {
                     Layout.alignment: Qt.AlignBaseline
                     baselineOffset: accuracyFigure.y + accuracyFigure.baselineOffset
                     spacing: 2
-                    Text {
+                    PlainLabel {
                         id: accuracyFigure
                         Layout.alignment: Qt.AlignRight
                         text: root.model.liveAccuracyText
-                        textFormat: Text.PlainText
-                        color: Theme.text
                         font.family: Fonts.rounded
                         font.pixelSize: 22
                         font.weight: Font.Bold
-                        Accessible.role: Accessible.StaticText
                         Accessible.name: text + " accuracy"
                     }
                     Text {
@@ -261,15 +240,11 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Text {
+                PlainLabel {
                     text: "Waiting for keystrokes"
-                    textFormat: Text.PlainText
-                    color: Theme.text
                     font.family: Fonts.rounded
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
                 Caption {
                     Layout.fillWidth: true

@@ -96,18 +96,13 @@ ColumnLayout {
         }
     }
 
-    Text {
+    PlainLabel {
         objectName: "hint"
         Layout.fillWidth: true
         visible: root.model.showsHint
         text: "Type anywhere to see it. The overlay floats above every app and never catches your clicks."
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: Theme.text
         opacity: Theme.secondaryOpacity
-        font.family: Fonts.sans
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

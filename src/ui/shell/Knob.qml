@@ -197,29 +197,20 @@ Item {
             }
         }
 
-        Text {
+        PlainLabel {
             id: titleLabel
             Layout.alignment: Qt.AlignHCenter
             text: root.title
-            textFormat: Text.PlainText
-            color: Theme.text
             font.family: Fonts.rounded
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
-        Text {
+        PlainLabel {
             id: captionLabel
             Layout.alignment: Qt.AlignHCenter
             text: root.caption[0] + " · " + root.caption[1]
-            textFormat: Text.PlainText
-            color: Theme.text
             opacity: Theme.dimOpacity
-            font.family: Fonts.sans
             font.pixelSize: Fonts.caption2
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }

@@ -35,24 +35,13 @@ Window {
         onActivated: window.model.defaultAction()
     }
 
-    component Paragraph: Text {
+    component Paragraph: PlainLabel {
         Layout.alignment: Qt.AlignHCenter
         horizontalAlignment: Text.AlignHCenter
-        textFormat: Text.PlainText
-        color: Theme.text
-        font.family: Fonts.sans
-        font.pixelSize: Fonts.callout
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
-    component Caption: Text {
-        textFormat: Text.PlainText
-        color: Theme.text
+    component Caption: PlainLabel {
         opacity: Theme.secondaryOpacity
-        font.family: Fonts.sans
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
     component StepTitle: RowLayout {
         property string text
@@ -64,15 +53,12 @@ Window {
             color: window.accent
             size: 14
         }
-        Text {
+        PlainLabel {
             text: parent.text
-            textFormat: Text.PlainText
             color: window.accent
             font.family: Fonts.rounded
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
     component TrayHint: Rectangle {
@@ -120,15 +106,11 @@ Window {
                 spacing: 2
                 RowLayout {
                     spacing: 5
-                    Text {
+                    PlainLabel {
                         text: "Sonvyl lives in your tray"
-                        textFormat: Text.PlainText
-                        color: Theme.text
                         font.family: Fonts.rounded
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                     Glyph {
                         name: "keyboard.fill"
@@ -173,37 +155,29 @@ Window {
                     }
                 }
             }
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Sonvyl"
-                textFormat: Text.PlainText
-                color: Theme.text
                 opacity: window.markShown ? 1 : 0
                 font.family: Fonts.rounded
                 font.pixelSize: 28
                 font.bold: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Behavior on opacity {
                     NumberAnimation {
                         duration: Motion.spring(0.45)
                     }
                 }
             }
-            Text {
+            PlainLabel {
                 Layout.alignment: Qt.AlignHCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: "Give your keyboard a voice.\nEvery key, every app."
-                textFormat: Text.PlainText
-                color: Theme.text
                 opacity: Theme.secondaryOpacity
                 font.family: Fonts.rounded
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 19
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 

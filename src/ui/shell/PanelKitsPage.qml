@@ -50,7 +50,7 @@ ColumnLayout {
 
                 Component {
                     id: headerRow
-                    Text {
+                    PlainLabel {
                         text: title
                         topPadding: 8
                         leftPadding: 12
@@ -58,9 +58,7 @@ ColumnLayout {
                         font.pixelSize: 9
                         font.weight: Font.Bold
                         color: Theme.tint(Theme.text, Theme.dimOpacity)
-                        textFormat: Text.PlainText
                         Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                 }
                 Component {
@@ -117,13 +115,11 @@ ColumnLayout {
                                 font.pixelSize: 12
                                 font.weight: current ? Font.DemiBold : Font.Normal
                             }
-                            Text {
+                            PlainLabel {
                                 visible: featured
                                 text: "★"
-                                font.family: Fonts.sans
                                 font.pixelSize: 9
                                 color: Theme.tint(Theme.accentColor(0), 0.9)
-                                textFormat: Text.PlainText
                                 Accessible.name: "Featured"
                             }
                             Item {

@@ -78,16 +78,13 @@ ColumnLayout {
             ColumnLayout {
                 spacing: 1
                 Layout.fillWidth: true
-                Text {
+                PlainLabel {
                     text: "Sonvyl"
                     font.family: Fonts.rounded
                     font.pixelSize: 15
                     font.weight: Font.Bold
-                    color: Theme.text
-                    textFormat: Text.PlainText
-                    Accessible.name: text
                 }
-                Text {
+                PlainLabel {
                     objectName: "statusLine"
                     Layout.fillWidth: true
                     text: root.page.statusText
@@ -95,12 +92,9 @@ ColumnLayout {
                     wrapMode: Text.WordWrap
                     elide: Text.ElideRight
                     maximumLineCount: 2
-                    font.family: Fonts.sans
                     font.pixelSize: Fonts.caption2
                     color: root.page.statusSleeping ? header.accent
                                                     : Theme.tint(Theme.text, Theme.secondaryOpacity)
-                    textFormat: Text.PlainText
-                    Accessible.name: text
                 }
             }
             Item {
@@ -151,7 +145,7 @@ ColumnLayout {
                 Accessible.name: "Volume"
                 onMoved: root.page.volume = value
             }
-            Text {
+            PlainLabel {
                 Layout.preferredWidth: 34
                 horizontalAlignment: Text.AlignRight
                 text: root.page.percentText
@@ -159,7 +153,6 @@ ColumnLayout {
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 color: Theme.tint(Theme.text, Theme.secondaryOpacity)
-                textFormat: Text.PlainText
                 Accessible.name: "Volume " + text
             }
         }

@@ -39,14 +39,11 @@ T.AbstractButton {
                 color: root.accent
             }
         }
-        Text {
+        PlainLabel {
             text: root.title
             font.family: Fonts.rounded
             font.pixelSize: 13
             font.weight: Font.Medium
-            color: Theme.text
-            textFormat: Text.PlainText
-            Accessible.name: text
         }
         Item {
             Layout.fillWidth: true
@@ -59,7 +56,7 @@ T.AbstractButton {
             implicitHeight: valueText.implicitHeight + 6
             radius: height / 2
             color: Theme.tint(Theme.text, 0.08)
-            Text {
+            PlainLabel {
                 id: valueText
                 anchors.fill: parent
                 anchors.leftMargin: 8
@@ -72,8 +69,6 @@ T.AbstractButton {
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 color: Theme.tint(Theme.text, Theme.secondaryOpacity)
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
         }
         Glyph {

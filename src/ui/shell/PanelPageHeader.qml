@@ -33,21 +33,18 @@ RowLayout {
             }
         }
     }
-    Text {
+    PlainLabel {
         text: root.title
         font.family: Fonts.rounded
         font.pixelSize: 15
         font.weight: Font.Bold
-        color: Theme.text
-        textFormat: Text.PlainText
         Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     Item {
         Layout.fillWidth: true
         Layout.minimumWidth: 6
     }
-    Text {
+    PlainLabel {
         visible: root.subtitle.length > 0
         Layout.maximumWidth: 170
         text: root.subtitle
@@ -57,7 +54,5 @@ RowLayout {
         font.pixelSize: 11
         font.weight: Font.Medium
         color: Theme.tint(Theme.text, Theme.secondaryOpacity)
-        textFormat: Text.PlainText
-        Accessible.name: text
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A section's title over its card: capitals, small, bold and faint.
-Text {
+PlainLabel {
     property string title
 
     text: title.toUpperCase()
@@ -11,7 +11,6 @@ Text {
     font.pixelSize: 9
     font.weight: Font.Bold
     color: Theme.tint(Theme.text, Theme.dimOpacity)
-    textFormat: Text.PlainText
     Accessible.role: Accessible.Heading
     Accessible.name: title
 }

@@ -13,16 +13,13 @@ Rectangle {
     radius: height / 2
     color: Theme.tint(Theme.text, 0.06)
 
-    Text {
+    PlainLabel {
         id: label
         anchors.centerIn: parent
         text: ControlMath.percentText(root.value)
-        textFormat: Text.PlainText
         color: root.accent
         font.family: Fonts.rounded
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

@@ -12,13 +12,11 @@ Item {
     implicitWidth: label.implicitWidth + 6
     implicitHeight: label.implicitHeight + 12
 
-    Text {
+    PlainLabel {
         id: label
         x: 6
         y: 12
         text: root.title
-        textFormat: Text.PlainText
-        color: Theme.text
         opacity: Theme.secondaryOpacity
         font.family: Fonts.rounded
         font.pixelSize: 11

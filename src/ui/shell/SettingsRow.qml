@@ -31,29 +31,19 @@ Item {
             Layout.minimumWidth: 0
             spacing: 3
 
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.title
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Fonts.sans
                 font.pixelSize: Fonts.body
                 elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 visible: root.subtitle.length > 0
                 text: root.subtitle
-                textFormat: Text.PlainText
-                color: Theme.text
                 opacity: Theme.secondaryOpacity
-                font.family: Fonts.sans
                 font.pixelSize: Fonts.caption
                 wrapMode: Text.WordWrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 

@@ -19,30 +19,22 @@ Window {
         anchors.margins: 20
         spacing: 8
 
-        Text {
+        PlainLabel {
             objectName: "noticeTitle"
             Layout.fillWidth: true
             text: window.model.title
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Theme.text
             font.family: Fonts.rounded
             font.pixelSize: 15
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
-        Text {
+        PlainLabel {
             objectName: "noticeMessage"
             Layout.fillWidth: true
             text: window.model.message
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: Theme.tint(Theme.text, Theme.secondaryOpacity)
-            font.family: Fonts.sans
             font.pixelSize: Fonts.body
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         Item {
             Layout.fillHeight: true

@@ -27,14 +27,9 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 text: root.title
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Fonts.sans
                 font.pixelSize: Fonts.body
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             Item {
                 Layout.fillWidth: true

@@ -15,25 +15,17 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 3
-        Text {
+        PlainLabel {
             text: "Design your own switch"
-            textFormat: Text.PlainText
-            color: Theme.text
             font.family: Fonts.rounded
             font.pixelSize: 17
             font.weight: Font.Bold
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Text {
+        PlainLabel {
             text: "Shape a keystroke, preview it, save it as a pack."
-            textFormat: Text.PlainText
-            color: Theme.text
             opacity: Theme.secondaryOpacity
-            font.family: Fonts.sans
             font.pixelSize: Fonts.caption
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
@@ -61,15 +53,11 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        Text {
+        PlainLabel {
             text: "Clicky resonance"
-            textFormat: Text.PlainText
-            color: Theme.text
             font.family: Fonts.rounded
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         Item {
             Layout.fillWidth: true
@@ -143,16 +131,12 @@ ColumnLayout {
         }
     }
 
-    Text {
+    PlainLabel {
         Layout.fillWidth: true
         visible: root.model.hasStatus
         text: root.model.status
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.accentColor(0)
-        font.family: Fonts.sans
         font.pixelSize: Fonts.caption
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

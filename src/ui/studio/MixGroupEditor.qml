@@ -30,15 +30,13 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Text {
+            PlainLabel {
                 text: editor.model.editorTitle
-                textFormat: Text.PlainText
                 font.family: Fonts.rounded
                 font.pixelSize: 15
                 font.bold: true
                 color: editor.textColor
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Item {
                 Layout.fillWidth: true
@@ -60,15 +58,12 @@ Item {
             }
         }
 
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: editor.model.editorVoiceText
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 10
             color: editor.tint(0.55)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
 
         Rectangle {
@@ -112,16 +107,13 @@ Item {
             visible: editor.model.showsSoundSection
             color: editor.tint(0.08)
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             visible: editor.model.showsSoundSection
             text: editor.model.soundHeader
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 10
             color: editor.tint(0.3)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         ChipFlow {
             Layout.fillWidth: true

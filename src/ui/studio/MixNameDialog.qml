@@ -32,25 +32,20 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 10
-        Text {
+        PlainLabel {
             text: dialog.model.namingTitle
-            textFormat: Text.PlainText
             font.family: Fonts.rounded
             font.pixelSize: 13
             font.bold: true
             color: dialog.textColor
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Text {
+        PlainLabel {
             Layout.preferredWidth: 220
             text: dialog.model.namingMessage
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: Qt.rgba(dialog.textColor.r, dialog.textColor.g, dialog.textColor.b, 0.55)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         TextField {
             id: field

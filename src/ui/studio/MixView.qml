@@ -30,25 +30,20 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
-            Text {
+            PlainLabel {
                 text: "Mix kits across the board"
-                textFormat: Text.PlainText
                 font.family: Fonts.rounded
                 font.pixelSize: 17
                 font.bold: true
                 color: root.textColor
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
-            Text {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: root.model.headerCaption
-                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 10
                 color: root.tint(0.55)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
@@ -131,14 +126,11 @@ Item {
                     }
                 }
 
-                Text {
+                PlainLabel {
                     visible: root.model.hasActiveMix
                     text: root.model.mixCaption
-                    textFormat: Text.PlainText
                     font.pixelSize: 10
                     color: root.tint(0.55)
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
 
                 Item {
@@ -277,47 +269,39 @@ Item {
                         y: 13
                         width: parent.width - 32
                         spacing: 8
-                        Text {
+                        PlainLabel {
                             text: "In this mix"
-                            textFormat: Text.PlainText
                             font.family: Fonts.rounded
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: root.tint(0.55)
                             Accessible.role: Accessible.Heading
-                            Accessible.name: text
                         }
                         Item {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 6
                         }
-                        Text {
+                        PlainLabel {
                             visible: text.length > 0
                             Layout.maximumWidth: 260
                             text: root.model.followsText
-                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.pixelSize: 10
                             color: root.tint(0.3)
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
                         }
                     }
                 }
 
-                Text {
+                PlainLabel {
                     visible: assignedRows.count === 0
                     x: 16
                     width: parent.width - 32
                     bottomPadding: 14
                     text: "Nothing yet — click a key above to give it its own sound."
-                    textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font.pixelSize: 10
                     color: root.tint(0.3)
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
 
                 Repeater {
@@ -348,29 +332,23 @@ Item {
                             y: 6
                             width: parent.width - 32
                             spacing: 10
-                            Text {
+                            PlainLabel {
                                 Layout.preferredWidth: 112
                                 text: row.title
-                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Fonts.rounded
                                 font.pixelSize: 12
                                 font.weight: Font.Medium
                                 color: root.textColor
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
                             }
-                            Text {
+                            PlainLabel {
                                 Layout.fillWidth: true
                                 Layout.minimumWidth: 0
                                 text: row.voiceText
-                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 font.pixelSize: 10
                                 color: root.tint(0.55)
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
                             }
                             AbstractButton {
                                 id: removeButton
@@ -423,15 +401,12 @@ Item {
                 y: 16
                 width: parent.width - 32
                 spacing: 12
-                Text {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: root.model.emptyText
-                    textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font.pixelSize: 12
                     color: root.tint(0.55)
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
                 AccentButton {
                     visible: root.model.showsNewMixButton
@@ -465,9 +440,8 @@ Item {
         }
         contentItem: ColumnLayout {
             spacing: 10
-            Text {
+            PlainLabel {
                 text: root.model.deleteTitle
-                textFormat: Text.PlainText
                 font.family: Fonts.rounded
                 font.pixelSize: 13
                 font.bold: true
@@ -475,17 +449,13 @@ Item {
                 Layout.maximumWidth: 280
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
-            Text {
+            PlainLabel {
                 Layout.preferredWidth: 280
                 text: "The kits themselves are untouched — only this set of assignments goes."
-                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: root.tint(0.55)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight

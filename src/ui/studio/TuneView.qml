@@ -14,27 +14,19 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 3
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             text: root.model.title
-            textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: Theme.text
             font.family: Fonts.rounded
             font.pixelSize: 17
             font.weight: Font.Bold
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Text {
+        PlainLabel {
             text: "Applies live while you type. Remembered per pack."
-            textFormat: Text.PlainText
-            color: Theme.text
             opacity: Theme.secondaryOpacity
-            font.family: Fonts.sans
             font.pixelSize: Fonts.caption
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
@@ -79,15 +71,10 @@ ColumnLayout {
         Item {
             Layout.fillWidth: true
         }
-        Text {
+        PlainLabel {
             text: "Or type anywhere"
-            textFormat: Text.PlainText
-            color: Theme.text
             opacity: Theme.dimOpacity
-            font.family: Fonts.sans
             font.pixelSize: Fonts.caption
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }
