@@ -70,7 +70,7 @@ Item {
                 Repeater {
                     model: root.model.sections
 
-                    // Each section is made with its model, its flags and the page accent.
+                    // Each section is made with its model and the page accent.
                     delegate: Loader {
                         id: section
 

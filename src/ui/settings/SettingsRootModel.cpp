@@ -1,17 +1,19 @@
 #include "ui/settings/SettingsRootModel.h"
 
 #include "core/model/SettingsStore.h"
+#include "ui/shell/UiEngine.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QFile>
 
 // The section models, one include and one line each in the constructor.
 #include "ui/settings/AboutPageModel.h"
-#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/BehaviourPageModel.h"
 #include "ui/settings/NotificationsPageModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/SoundPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/settings/ThemeGridModel.h"
 #include "ui/settings/VisualizerPageModel.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/MixViewModel.h"
@@ -25,8 +27,6 @@ struct SectionRow
     SettingsPage page;
     Section section;
     const char* source;
-    bool showsTheme = false;
-    bool showsBehaviour = false;
 };
 
 // Every page's sections, top to bottom.
@@ -35,10 +35,10 @@ const SectionRow kSectionRows[] = {
     {SettingsPage::sounds, Section::tuneView, "qrc:/Sonvyl/Studio/TuneView.qml"},
     {SettingsPage::mix, Section::mixView, "qrc:/Sonvyl/Studio/MixView.qml"},
     {SettingsPage::create, Section::createView, "qrc:/Sonvyl/Studio/CreateView.qml"},
-    {SettingsPage::behaviour, Section::generalPage, "qrc:/Sonvyl/Settings/GeneralPage.qml", false, true},
+    {SettingsPage::behaviour, Section::behaviourPage, "qrc:/Sonvyl/Settings/BehaviourPage.qml"},
     {SettingsPage::behaviour, Section::sleepPage, "qrc:/Sonvyl/Settings/SleepPage.qml"},
     {SettingsPage::behaviour, Section::notificationsPage, "qrc:/Sonvyl/Settings/NotificationsPage.qml"},
-    {SettingsPage::look, Section::generalPage, "qrc:/Sonvyl/Settings/GeneralPage.qml", true, false},
+    {SettingsPage::look, Section::lookPage, "qrc:/Sonvyl/Settings/LookPage.qml"},
     {SettingsPage::look, Section::visualizerPage, "qrc:/Sonvyl/Settings/VisualizerPage.qml"},
     {SettingsPage::about, Section::statsPage, "qrc:/Sonvyl/Settings/StatsPage.qml"},
     {SettingsPage::about, Section::aboutPage, "qrc:/Sonvyl/Settings/AboutPage.qml"},
@@ -102,15 +102,9 @@ QVariant SettingsSectionList::data(const QModelIndex& index, int role) const
         return s.source;
     case SectionModelRole:
         return QVariant::fromValue(s.model);
-    case PropertiesRole: {
+    case PropertiesRole:
         // What the section's root is created with, beside the page accent.
-        QVariantMap properties{{QStringLiteral("model"), QVariant::fromValue(s.model)}};
-        if (s.source.fileName() == QLatin1String("GeneralPage.qml")) {
-            properties.insert(QStringLiteral("showsTheme"), s.showsTheme);
-            properties.insert(QStringLiteral("showsBehaviour"), s.showsBehaviour);
-        }
-        return properties;
-    }
+        return QVariantMap{{QStringLiteral("model"), QVariant::fromValue(s.model)}};
     default:
         return {};
     }
@@ -135,7 +129,9 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<TuneViewModel>(Section::tuneView, &TuneViewModel::load);
     add<MixViewModel>(Section::mixView, &MixViewModel::appear);
     add<CreateViewModel>(Section::createView, &CreateViewModel::begin);
-    add<GeneralPageModel>(Section::generalPage, &GeneralPageModel::refresh);
+    add<BehaviourPageModel>(Section::behaviourPage, &BehaviourPageModel::refresh);
+    // The theme grid follows the one theme store every window shares.
+    m_models[static_cast<size_t>(Section::lookPage)] = new ThemeGridModel(UiEngine::themeStore(), this);
     add<SleepPageModel>(Section::sleepPage);
     add<NotificationsPageModel>(Section::notificationsPage);
     add<StatsPageModel>(Section::statsPage);
@@ -213,7 +209,7 @@ void SettingsRootModel::showSections()
         QObject* sectionModel = model(row.section);
         const QUrl source(QString::fromLatin1(row.source));
         if (sectionModel && QFile::exists(QLatin1Char(':') + source.path()))
-            shown.push_back({source, sectionModel, row.showsTheme, row.showsBehaviour});
+            shown.push_back({source, sectionModel});
     }
     m_sectionList.reset(std::move(shown));
 }

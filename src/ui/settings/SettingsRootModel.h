@@ -36,8 +36,6 @@ public:
     {
         QUrl source;
         QObject* model;
-        bool showsTheme;
-        bool showsBehaviour;
     };
     enum Role { SourceRole = Qt::UserRole + 1, SectionModelRole, PropertiesRole };
 
@@ -70,7 +68,8 @@ class SettingsRootModel final : public QObject
     Q_PROPERTY(QObject* tuneView READ tuneView CONSTANT)
     Q_PROPERTY(QObject* mixView READ mixView CONSTANT)
     Q_PROPERTY(QObject* createView READ createView CONSTANT)
-    Q_PROPERTY(QObject* generalPage READ generalPage CONSTANT)
+    Q_PROPERTY(QObject* behaviourPage READ behaviourPage CONSTANT)
+    Q_PROPERTY(QObject* lookPage READ lookPage CONSTANT)
     Q_PROPERTY(QObject* sleepPage READ sleepPage CONSTANT)
     Q_PROPERTY(QObject* notificationsPage READ notificationsPage CONSTANT)
     Q_PROPERTY(QObject* visualizerPage READ visualizerPage CONSTANT)
@@ -83,7 +82,8 @@ public:
         tuneView,
         mixView,
         createView,
-        generalPage,
+        behaviourPage,
+        lookPage,
         sleepPage,
         notificationsPage,
         visualizerPage,
@@ -121,7 +121,8 @@ public:
     QObject* tuneView() const { return model(Section::tuneView); }
     QObject* mixView() const { return model(Section::mixView); }
     QObject* createView() const { return model(Section::createView); }
-    QObject* generalPage() const { return model(Section::generalPage); }
+    QObject* behaviourPage() const { return model(Section::behaviourPage); }
+    QObject* lookPage() const { return model(Section::lookPage); }
     QObject* sleepPage() const { return model(Section::sleepPage); }
     QObject* notificationsPage() const { return model(Section::notificationsPage); }
     QObject* visualizerPage() const { return model(Section::visualizerPage); }

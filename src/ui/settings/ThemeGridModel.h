@@ -14,7 +14,7 @@ class ThemeGridModel final : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the general page's model over the theme store")
+    QML_UNCREATABLE("made by the settings window's model over the theme store")
     Q_PROPERTY(QString selectedID READ selectedID NOTIFY selectedIDChanged)
     Q_PROPERTY(bool showsCustomEditor READ showsCustomEditor NOTIFY selectedIDChanged)
     Q_PROPERTY(QColor customBackground READ customBackground NOTIFY customChanged)

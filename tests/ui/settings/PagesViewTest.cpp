@@ -8,11 +8,12 @@
 #include "support/Screenshot.h"
 #include "support/StudioHarness.h"
 #include "ui/settings/AboutPageModel.h"
-#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/BehaviourPageModel.h"
 #include "ui/settings/NotificationsPageModel.h"
 #include "ui/settings/SettingsRootModel.h"
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
+#include "ui/settings/ThemeGridModel.h"
 #include "ui/shell/ThemePalette.h"
 #include "ui/shell/ThemeStore.h"
 #include "ui/shell/UiEngine.h"
@@ -131,12 +132,9 @@ struct Pages : StatsFixture
     MemoryLoginItem loginItem;
     RecordingDesktopServices desktop;
     RecordingNotificationPermission permission;
-    GeneralPageModel general{settings,
-                             &loginItem,
-                             &updater,
-                             &shortcut,
-                             [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); },
-                             &UiEngine::themeStore()};
+    BehaviourPageModel behaviour{settings, &loginItem, &updater, &shortcut,
+                                 [] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); }};
+    ThemeGridModel look{UiEngine::themeStore()};
     SleepPageModel sleep{settings};
     NotificationsPageModel notifications{settings, &permission};
     StatsPageModel stats{settings, typing};
@@ -172,8 +170,8 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
             const char* extra;
             ::testing::AssertionResult (*drawn)(ScreenshotScene&, const QImage&) = cardDrawn;
         } shots[] = {
-            {"behaviour", "GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false"},
-            {"look", "GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true", swatchesDrawn},
+            {"behaviour", "BehaviourPage", &p.behaviour, ""},
+            {"look", "LookPage", &p.look, "", swatchesDrawn},
             {"sleep", "SleepPage", &p.sleep, ""},
             {"notifications", "NotificationsPage", &p.notifications, ""},
             {"stats-waiting", "StatsPage", &p.stats, ""},
@@ -188,13 +186,13 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
         }
 
         // The recorder listening after a refused combination, its reason under the card.
-        p.general.startRecording();
-        p.general.record(45, 0);
-        auto refused = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+        p.behaviour.startRecording();
+        p.behaviour.record(45, 0);
+        auto refused = section("BehaviourPage", &p.behaviour);
         ASSERT_TRUE(refused->ok()) << refused->error();
         EXPECT_TRUE(shown(*refused, "shortcutError"));
         refused->save(QStringLiteral("settings-behaviour-shortcut-refused-%1").arg(theme));
-        p.general.cancelRecording();
+        p.behaviour.cancelRecording();
 
         {
             // The custom theme with its editor, in a dark and a light version of it.
@@ -205,7 +203,7 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
                 themes.setCustom(QColor("#F6F1E7"), QColor("#2A2620"), QColor("#B5523B"));
             else
                 themes.setCustom(QColor("#15171C"), QColor("#ECEFF4"), QColor("#88C0D0"));
-            auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+            auto look = section("LookPage", &p.look);
             ASSERT_TRUE(look->ok()) << look->error();
             const QImage image = look->save(QStringLiteral("settings-look-custom-%1").arg(theme));
             EXPECT_TRUE(swatchesDrawn(*look, image));
@@ -232,13 +230,13 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
 TEST(PagesViewTest, BehaviourAndLookShowTheirOwnHalves)
 {
     Pages p;
-    auto behaviour = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+    auto behaviour = section("BehaviourPage", &p.behaviour);
     ASSERT_TRUE(behaviour->ok()) << behaviour->error();
     EXPECT_TRUE(shown(*behaviour, "behaviourCard"));
     EXPECT_TRUE(shown(*behaviour, "hotkeyCard"));
     EXPECT_FALSE(shown(*behaviour, "themeGrid"));
 
-    auto look = section("GeneralPage", &p.general, "showsBehaviour: false; showsTheme: true");
+    auto look = section("LookPage", &p.look);
     ASSERT_TRUE(look->ok()) << look->error();
     EXPECT_FALSE(shown(*look, "behaviourCard"));
     EXPECT_FALSE(shown(*look, "hotkeyCard"));
@@ -257,7 +255,7 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
 {
     Pages p;
     p.loginItem.refuse = true;
-    auto behaviour = section("GeneralPage", &p.general, "showsBehaviour: true; showsTheme: false");
+    auto behaviour = section("BehaviourPage", &p.behaviour);
     ASSERT_TRUE(behaviour->ok()) << behaviour->error();
     QQuickItem* login = find(*behaviour, "launchAtLoginToggle");
     click(*behaviour, "launchAtLoginToggle");
@@ -274,15 +272,15 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     // A refused shortcut shows its reason under the card.
     EXPECT_FALSE(shown(*behaviour, "shortcutError"));
     click(*behaviour, "shortcutRecorder");
-    EXPECT_TRUE(p.general.recording());
-    p.general.record(45, 0);
+    EXPECT_TRUE(p.behaviour.recording());
+    p.behaviour.record(45, 0);
     EXPECT_TRUE(shown(*behaviour, "shortcutError"));
     // Modifiers pressed and let go with no key between them make no shortcut.
     click(*behaviour, "shortcutRecorder"); // stops listening
     behaviour->window().requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&behaviour->window()));
     click(*behaviour, "shortcutRecorder"); // listens again, the old reason gone
-    ASSERT_TRUE(p.general.recording());
+    ASSERT_TRUE(p.behaviour.recording());
     ASSERT_TRUE(find(*behaviour, "shortcutRecorder")->hasActiveFocus());
     EXPECT_FALSE(shown(*behaviour, "shortcutError"));
     // As X11 reports them: a modifier's own flag is set on its press, and still set on its release.
@@ -291,10 +289,10 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier);
     EXPECT_FALSE(shown(*behaviour, "shortcutError"));
     key(behaviour->window(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_EQ(p.general.shortcutError(), ShortcutBinding::onlyModifiersRefusal());
+    EXPECT_EQ(p.behaviour.shortcutError(), ShortcutBinding::onlyModifiersRefusal());
     QTest::keyClick(&behaviour->window(), Qt::Key_Escape);
-    EXPECT_FALSE(p.general.recording());
-    EXPECT_EQ(p.general.shortcutText(), QStringLiteral("Ctrl+Super+K"));
+    EXPECT_FALSE(p.behaviour.recording());
+    EXPECT_EQ(p.behaviour.shortcutText(), QStringLiteral("Ctrl+Super+K"));
 
     p.settings.setSleepTriggerMicrophone(true);
     auto sleep = section("SleepPage", &p.sleep);

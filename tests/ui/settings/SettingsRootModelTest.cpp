@@ -133,19 +133,17 @@ TEST(SettingsRootModelTest, APageShowsOnlyTheSectionsWhoseModelsAreBuilt)
     {
         const char* file;
         Section section;
-        const char* flags; // GeneralPage's halves, as the view is made with them
     };
     const std::pair<SettingsPage, std::vector<Shown>> pages[] = {
-        {SettingsPage::sounds, {{"SoundPage.qml", Section::soundPage, ""}, {"TuneView.qml", Section::tuneView, ""}}},
-        {SettingsPage::mix, {{"MixView.qml", Section::mixView, ""}}},
-        {SettingsPage::create, {{"CreateView.qml", Section::createView, ""}}},
+        {SettingsPage::sounds, {{"SoundPage.qml", Section::soundPage}, {"TuneView.qml", Section::tuneView}}},
+        {SettingsPage::mix, {{"MixView.qml", Section::mixView}}},
+        {SettingsPage::create, {{"CreateView.qml", Section::createView}}},
         {SettingsPage::behaviour,
-         {{"GeneralPage.qml", Section::generalPage, "behaviour"},
-          {"SleepPage.qml", Section::sleepPage, ""},
-          {"NotificationsPage.qml", Section::notificationsPage, ""}}},
-        {SettingsPage::look,
-         {{"GeneralPage.qml", Section::generalPage, "theme"}, {"VisualizerPage.qml", Section::visualizerPage, ""}}},
-        {SettingsPage::about, {{"StatsPage.qml", Section::statsPage, ""}, {"AboutPage.qml", Section::aboutPage, ""}}},
+         {{"BehaviourPage.qml", Section::behaviourPage},
+          {"SleepPage.qml", Section::sleepPage},
+          {"NotificationsPage.qml", Section::notificationsPage}}},
+        {SettingsPage::look, {{"LookPage.qml", Section::lookPage}, {"VisualizerPage.qml", Section::visualizerPage}}},
+        {SettingsPage::about, {{"StatsPage.qml", Section::statsPage}, {"AboutPage.qml", Section::aboutPage}}},
     };
     ASSERT_EQ(std::size(pages), SettingsPages::kRows.size());
     StudioHarness h;
@@ -169,12 +167,10 @@ TEST(SettingsRootModelTest, APageShowsOnlyTheSectionsWhoseModelsAreBuilt)
             QObject* sectionModel = index.data(role("sectionModel")).value<QObject*>();
             EXPECT_NE(sectionModel, nullptr) << shown.file;
             EXPECT_EQ(sectionModel, model.model(shown.section)) << shown.file;
+            // Each section is made with its model alone: no page shares a view with another.
             const QVariantMap properties = index.data(role("properties")).toMap();
             EXPECT_EQ(properties.value("model").value<QObject*>(), sectionModel);
-            if (*shown.flags) {
-                EXPECT_EQ(properties.value("showsBehaviour").toBool(), QByteArray(shown.flags) == "behaviour");
-                EXPECT_EQ(properties.value("showsTheme").toBool(), QByteArray(shown.flags) == "theme");
-            }
+            EXPECT_EQ(properties.size(), 1) << shown.file;
         }
     }
 }

@@ -2,20 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import Sonvyl.Shell
 
-// The behaviour and look page's own sections: on the look page the theme grid, on the behaviour
-// page the behaviour card (login, tray icon, previews, updates, quitting) and the shortcut.
+// The behaviour page's own sections: the behaviour card (login, tray icon, previews, updates,
+// quitting) and the shortcut.
 ColumnLayout {
     id: root
 
     required property var model
     property color accent: Theme.accent
-    property bool showsTheme: false
-    property bool showsBehaviour: true
 
     readonly property var settings: model.settings
 
     spacing: 12
-
 
     component Footnote: PlainLabel {
         Layout.fillWidth: true
@@ -24,27 +21,13 @@ ColumnLayout {
         font.pixelSize: Fonts.caption
     }
 
-    // The theme swatches and, for the custom theme, the editor of its colours.
-    Loader {
-        objectName: "themeGrid"
-        active: root.showsTheme && root.model.themeGrid !== null
-        visible: active
-        Layout.fillWidth: true
-        sourceComponent: ThemeGrid {
-            model: root.model.themeGrid
-            accent: root.accent
-        }
-    }
-
     SectionHeader {
-        visible: root.showsBehaviour
         title: "Behaviour"
         accent: root.accent
     }
 
     SettingsCard {
         objectName: "behaviourCard"
-        visible: root.showsBehaviour
         Layout.fillWidth: true
         accent: root.accent
 
@@ -173,19 +156,17 @@ ColumnLayout {
 
     Footnote {
         objectName: "hiddenIconFootnote"
-        visible: root.showsBehaviour && !root.settings.showMenuBarIcon
+        visible: !root.settings.showMenuBarIcon
         text: "With the icon hidden, Sonvyl keeps a taskbar entry while its windows are open, and starting it again opens this window, so you can still get back here — and quit."
     }
 
     SectionHeader {
-        visible: root.showsBehaviour
         title: "Hotkey"
         accent: root.accent
     }
 
     SettingsCard {
         objectName: "hotkeyCard"
-        visible: root.showsBehaviour
         Layout.fillWidth: true
         accent: root.accent
 
@@ -202,7 +183,7 @@ ColumnLayout {
 
     Footnote {
         objectName: "shortcutError"
-        visible: root.showsBehaviour && root.model.shortcutError.length > 0
+        visible: root.model.shortcutError.length > 0
         text: root.model.shortcutError
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/BehaviourPageModel.h"
 #include "QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/LoginItem.h"
@@ -23,9 +23,9 @@ struct GeneralFixture : StatsFixture
     UpdateChecker updater{updaterDefaults, QStringLiteral("0.1.0")};
     StreamGlobalShortcut shortcut;
 
-    std::unique_ptr<GeneralPageModel> page(LoginItem* item)
+    std::unique_ptr<BehaviourPageModel> page(LoginItem* item)
     {
-        return std::make_unique<GeneralPageModel>(settings, item, &updater, &shortcut, [] { return kNow; });
+        return std::make_unique<BehaviourPageModel>(settings, item, &updater, &shortcut, [] { return kNow; });
     }
 };
 
@@ -34,7 +34,7 @@ constexpr int kXK = 45, kXJ = 44, kXControlLeft = 37, kXF5 = 71;
 
 } // namespace
 
-TEST(GeneralPageModelTest, LoginItemOverATemporaryConfigHome)
+TEST(BehaviourPageModelTest, LoginItemOverATemporaryConfigHome)
 {
     QTemporaryDir home;
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
@@ -62,7 +62,7 @@ TEST(GeneralPageModelTest, LoginItemOverATemporaryConfigHome)
         QFile blocker(home.filePath(QStringLiteral("autostart")));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QSignalSpy changed(model.get(), &GeneralPageModel::launchAtLoginChanged);
+        QSignalSpy changed(model.get(), &BehaviourPageModel::launchAtLoginChanged);
         model->setLaunchAtLogin(true);
         EXPECT_FALSE(model->launchAtLogin());
         EXPECT_EQ(changed.count(), 2); // on, then back to the real state
@@ -84,7 +84,7 @@ TEST(GeneralPageModelTest, LoginItemOverATemporaryConfigHome)
     qputenv("XDG_CONFIG_HOME", previous);
 }
 
-TEST(GeneralPageModelTest, ARefusedLoginChangeSpringsBackEitherWay)
+TEST(BehaviourPageModelTest, ARefusedLoginChangeSpringsBackEitherWay)
 {
     GeneralFixture f;
     MemoryLoginItem item;
@@ -102,7 +102,7 @@ TEST(GeneralPageModelTest, ARefusedLoginChangeSpringsBackEitherWay)
     EXPECT_EQ(item.changes, 2);
 }
 
-TEST(GeneralPageModelTest, UpdateTextsAndTheAutomaticSwitch)
+TEST(BehaviourPageModelTest, UpdateTextsAndTheAutomaticSwitch)
 {
     GeneralFixture f;
     auto model = f.page(nullptr);
@@ -136,7 +136,7 @@ TEST(GeneralPageModelTest, UpdateTextsAndTheAutomaticSwitch)
     EXPECT_FALSE(f.updater.automaticallyChecks());
 }
 
-TEST(GeneralPageModelTest, PreviewSwitchIsTheInverseOfTheStoredSetting)
+TEST(BehaviourPageModelTest, PreviewSwitchIsTheInverseOfTheStoredSetting)
 {
     GeneralFixture f;
     auto model = f.page(nullptr);
@@ -144,13 +144,13 @@ TEST(GeneralPageModelTest, PreviewSwitchIsTheInverseOfTheStoredSetting)
     model->setPreviewWhenSwitching(false);
     EXPECT_TRUE(f.settings.switchPreviewDisabled());
     EXPECT_EQ(f.defaults.value(QStringLiteral("switchPreviewDisabled")), std::optional<QJsonValue>(true));
-    QSignalSpy changed(model.get(), &GeneralPageModel::previewWhenSwitchingChanged);
+    QSignalSpy changed(model.get(), &BehaviourPageModel::previewWhenSwitchingChanged);
     f.settings.setSwitchPreviewDisabled(false);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(model->previewWhenSwitching());
 }
 
-TEST(GeneralPageModelTest, RecorderAcceptsCombinationsAndRefusesTheRestKeepingTheOld)
+TEST(BehaviourPageModelTest, RecorderAcceptsCombinationsAndRefusesTheRestKeepingTheOld)
 {
     GeneralFixture f;
     auto model = f.page(nullptr);
@@ -171,7 +171,7 @@ TEST(GeneralPageModelTest, RecorderAcceptsCombinationsAndRefusesTheRestKeepingTh
         {0, Qt::ControlModifier, false, "Ctrl+Alt+J"},             // a key with no position
         {kXF5, Qt::MetaModifier | Qt::ShiftModifier, true, "Shift+Super+F5"},
     };
-    QSignalSpy textChanged(model.get(), &GeneralPageModel::shortcutTextChanged);
+    QSignalSpy textChanged(model.get(), &BehaviourPageModel::shortcutTextChanged);
     for (const Case& c : cases) {
         model->startRecording();
         EXPECT_EQ(model->record(c.scanCode, c.modifiers), c.accepted) << c.scanCode;

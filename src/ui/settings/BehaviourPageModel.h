@@ -9,15 +9,13 @@ class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
 class StudioContext;
-class ThemeGridModel;
-class ThemeStore;
 class UpdateChecker;
 struct SettingsServices;
 
-// The behaviour half of the behaviour and look page: the login item, the update checks, quitting
-// and the recorder of the toggle shortcut. The tray and preview settings bind straight to the
+// The behaviour page's own sections: the login item, the update checks, quitting and the
+// recorder of the toggle shortcut. The tray and preview settings bind straight to the
 // store. The two switches are read from their services when the page is made and not kept.
-class GeneralPageModel final : public QObject
+class BehaviourPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
@@ -32,19 +30,16 @@ class GeneralPageModel final : public QObject
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
     Q_PROPERTY(QString shortcutError READ shortcutError NOTIFY shortcutErrorChanged)
     Q_PROPERTY(QString quitShortcutText READ quitShortcutText CONSTANT)
-    Q_PROPERTY(QObject* themeGrid READ themeGrid CONSTANT)
 
 public:
     using Now = std::function<QDateTime()>;
     static const QString kQuitShortcutText;
 
-    GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
-    GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
-                     Now now = {}, ThemeStore* themes = nullptr, QObject* parent = nullptr);
+    BehaviourPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    BehaviourPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
+                       Now now = {}, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
-    // The look page's theme section, over the shared theme store; null without one.
-    QObject* themeGrid() const;
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters the login item; when that fails the switch returns to the
@@ -98,7 +93,6 @@ private:
     GlobalShortcut* m_shortcut;
     Now m_now;
     std::function<void()> m_quit;
-    ThemeGridModel* m_themeGrid = nullptr;
     bool m_launchAtLogin = false;
     bool m_autoUpdate = false;
     bool m_recording = false;

@@ -1,4 +1,4 @@
-#include "ui/settings/GeneralPageModel.h"
+#include "ui/settings/BehaviourPageModel.h"
 
 #include "app/GlobalShortcut.h"
 #include "app/LoginItem.h"
@@ -7,34 +7,29 @@
 #include "core/model/SettingsStore.h"
 #include "ui/settings/RelativeDate.h"
 #include "ui/settings/SettingsServices.h"
-#include "ui/settings/ThemeGridModel.h"
-#include "ui/shell/UiEngine.h"
 #include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
-const QString GeneralPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
+const QString BehaviourPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
 
-GeneralPageModel::GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : GeneralPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {},
-                       &UiEngine::themeStore(), parent)
+BehaviourPageModel::BehaviourPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
+    : BehaviourPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {}, parent)
 {}
 
-GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater,
-                                   GlobalShortcut* shortcut, Now now, ThemeStore* themes, QObject* parent)
+BehaviourPageModel::BehaviourPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater,
+                                       GlobalShortcut* shortcut, Now now, QObject* parent)
     : QObject(parent), m_settings(settings), m_loginItem(loginItem), m_updater(updater), m_shortcut(shortcut),
       m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTimeUtc(); })),
       m_quit([] { QCoreApplication::quit(); })
 {
-    if (themes)
-        m_themeGrid = new ThemeGridModel(*themes, this);
     m_launchAtLogin = m_loginItem && m_loginItem->isEnabled();
     m_autoUpdate = m_updater && m_updater->automaticallyChecks();
     connect(&m_settings, &SettingsStore::switchPreviewDisabledChanged, this,
-            &GeneralPageModel::previewWhenSwitchingChanged);
+            &BehaviourPageModel::previewWhenSwitchingChanged);
     if (m_updater) {
-        connect(m_updater, &UpdateChecker::lastCheckDateChanged, this, &GeneralPageModel::lastCheckedTextChanged);
+        connect(m_updater, &UpdateChecker::lastCheckDateChanged, this, &BehaviourPageModel::lastCheckedTextChanged);
         connect(m_updater, &UpdateChecker::automaticallyChecksChanged, this, [this] {
             const bool on = m_updater->automaticallyChecks();
             if (on != m_autoUpdate) {
@@ -44,15 +39,10 @@ GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem
         });
     }
     if (m_shortcut)
-        connect(m_shortcut, &GlobalShortcut::bindingChanged, this, &GeneralPageModel::shortcutTextChanged);
+        connect(m_shortcut, &GlobalShortcut::bindingChanged, this, &BehaviourPageModel::shortcutTextChanged);
 }
 
-QObject* GeneralPageModel::themeGrid() const
-{
-    return m_themeGrid;
-}
-
-void GeneralPageModel::setLaunchAtLogin(bool on)
+void BehaviourPageModel::setLaunchAtLogin(bool on)
 {
     if (on == m_launchAtLogin)
         return;
@@ -68,7 +58,7 @@ void GeneralPageModel::setLaunchAtLogin(bool on)
     }
 }
 
-void GeneralPageModel::setAutoUpdate(bool on)
+void BehaviourPageModel::setAutoUpdate(bool on)
 {
     if (on == m_autoUpdate || !m_updater)
         return;
@@ -77,17 +67,17 @@ void GeneralPageModel::setAutoUpdate(bool on)
     m_updater->setAutomaticallyChecks(on);
 }
 
-bool GeneralPageModel::previewWhenSwitching() const
+bool BehaviourPageModel::previewWhenSwitching() const
 {
     return !m_settings.switchPreviewDisabled();
 }
 
-void GeneralPageModel::setPreviewWhenSwitching(bool on)
+void BehaviourPageModel::setPreviewWhenSwitching(bool on)
 {
     m_settings.setSwitchPreviewDisabled(!on);
 }
 
-QString GeneralPageModel::lastCheckedText() const
+QString BehaviourPageModel::lastCheckedText() const
 {
     const QDateTime last = m_updater ? m_updater->lastCheckDate() : QDateTime();
     if (!last.isValid())
@@ -95,13 +85,13 @@ QString GeneralPageModel::lastCheckedText() const
     return QStringLiteral("Last checked ") + RelativeDate::format(last, m_now(), QLocale());
 }
 
-void GeneralPageModel::checkForUpdatesNow()
+void BehaviourPageModel::checkForUpdatesNow()
 {
     if (m_updater)
         m_updater->checkNow();
 }
 
-void GeneralPageModel::refresh()
+void BehaviourPageModel::refresh()
 {
     const bool launch = m_loginItem && m_loginItem->isEnabled();
     if (launch != m_launchAtLogin) {
@@ -116,28 +106,28 @@ void GeneralPageModel::refresh()
     emit lastCheckedTextChanged();
 }
 
-void GeneralPageModel::quit()
+void BehaviourPageModel::quit()
 {
     m_quit();
 }
 
-QString GeneralPageModel::shortcutText() const
+QString BehaviourPageModel::shortcutText() const
 {
     return (m_shortcut ? m_shortcut->binding() : ShortcutBinding::defaultBinding()).text();
 }
 
-void GeneralPageModel::startRecording()
+void BehaviourPageModel::startRecording()
 {
     setShortcutError({});
     setRecording(true);
 }
 
-void GeneralPageModel::cancelRecording()
+void BehaviourPageModel::cancelRecording()
 {
     setRecording(false);
 }
 
-bool GeneralPageModel::record(int nativeScanCode, int qtModifiers)
+bool BehaviourPageModel::record(int nativeScanCode, int qtModifiers)
 {
     if (!m_recording || !m_shortcut)
         return false;
@@ -160,14 +150,14 @@ bool GeneralPageModel::record(int nativeScanCode, int qtModifiers)
     return !refusal;
 }
 
-void GeneralPageModel::recordModifiersOnly()
+void BehaviourPageModel::recordModifiersOnly()
 {
     if (!m_recording)
         return;
     setShortcutError(ShortcutBinding::onlyModifiersRefusal());
 }
 
-void GeneralPageModel::setRecording(bool on)
+void BehaviourPageModel::setRecording(bool on)
 {
     if (on == m_recording)
         return;
@@ -175,7 +165,7 @@ void GeneralPageModel::setRecording(bool on)
     emit recordingChanged();
 }
 
-void GeneralPageModel::setShortcutError(const QString& error)
+void BehaviourPageModel::setShortcutError(const QString& error)
 {
     if (error == m_shortcutError)
         return;
