@@ -1,23 +1,22 @@
 #include "ui/settings/GeneralPageModel.h"
 
+#include "app/AppServices.h"
 #include "app/GlobalShortcut.h"
 #include "app/LoginItem.h"
 #include "app/UpdateChecker.h"
 #include "core/input/LinuxKeyMap.h"
 #include "core/model/SettingsStore.h"
 #include "ui/settings/RelativeDate.h"
-#include "ui/settings/SettingsServices.h"
 #include "ui/settings/ThemeGridModel.h"
 #include "ui/shell/UiEngine.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 const QString GeneralPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
 
-GeneralPageModel::GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : GeneralPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {},
+GeneralPageModel::GeneralPageModel(const AppServices& services, QObject* parent)
+    : GeneralPageModel(services.settings, services.loginItem, services.updater, services.shortcut, {},
                        &UiEngine::themeStore(), parent)
 {}
 

@@ -8,11 +8,10 @@
 class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
-class StudioContext;
+struct AppServices;
 class ThemeGridModel;
 class ThemeStore;
 class UpdateChecker;
-struct SettingsServices;
 
 // The behaviour half of the behaviour and look page: the login item, the update checks, quitting
 // and the recorder of the toggle shortcut. The tray and preview settings bind straight to the
@@ -38,7 +37,7 @@ public:
     using Now = std::function<QDateTime()>;
     static const QString kQuitShortcutText;
 
-    GeneralPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit GeneralPageModel(const AppServices& services, QObject* parent = nullptr);
     GeneralPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
                      Now now = {}, ThemeStore* themes = nullptr, QObject* parent = nullptr);
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "core/audio/AudioDeviceManager.h"
 #include "ui/settings/PickerListModel.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <vector>
 
 class SettingsStore;
-class StudioContext;
+struct AppServices;
 
 // The sound page: output, switch kit, voicing and flourishes. The toggles and sliders bind to the
 // settings store directly; this holds what is derived from several sources (the pickers, their
@@ -37,7 +37,7 @@ public:
     static constexpr float kPadPitchLower = 0.85f;
     static constexpr float kPadPitchUpper = 1.15f;
 
-    SoundPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit SoundPageModel(const AppServices& services, QObject* parent = nullptr);
 
     SettingsStore* settingsObject() const;
     PickerListModel* outputEntries() { return &m_outputEntries; }
@@ -78,7 +78,7 @@ private:
     void refreshCurrentKit();
     void rebuildClickSounds();
 
-    StudioContext& m_context;
+    const AppServices& m_services;
     AudioDeviceManager* m_devices;
     PickerListModel m_outputEntries;
     PickerListModel m_kitEntries;

@@ -15,8 +15,7 @@
 #include <vector>
 
 class MainQueue;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The mix page: the mix bar and its menu, the naming and delete dialogs, the keyboard map, the
 // "In this mix" list and the group editor. Every change goes through the settings store's mix
@@ -66,7 +65,7 @@ class MixViewModel final : public QObject
     Q_PROPERTY(ChipListModel* soundChips READ soundChips CONSTANT)
 
 public:
-    MixViewModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit MixViewModel(const AppServices& services, QObject* parent = nullptr);
     ~MixViewModel() override;
 
     QString headerCaption() const;
@@ -157,8 +156,8 @@ private:
     void refreshEditor(const SoundpackStore::Packs& packs);
     void setBrowsing(const MixSource& source);
 
-    StudioContext& m_context;
-    MainQueue* m_mainQueue;
+    const AppServices& m_services;
+    MainQueue& m_mainQueue;
     bool m_refreshQueued = false;
 
     std::optional<SoundMix> m_active;
