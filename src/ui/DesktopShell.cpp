@@ -3,11 +3,9 @@
 #include "app/AppServices.h"
 #include "app/DesktopServices.h"
 #include "app/UpdateChecker.h"
-#include "core/engine/SoundEngine.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/settings/MainMenuModel.h"
-#include "ui/shell/CoreFace.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
@@ -72,13 +70,14 @@ DesktopShell::~DesktopShell()
     m_visualizer.reset();
     m_menuBar.reset();
     UiEngine::destroy();
-    UiEngine::setCore(nullptr);
     UiEngine::setThemeStore(nullptr);
 }
 
 void DesktopShell::attach(const AppServices& services)
 {
-    attachCoreFace(services);
+    // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
+    m_themeStore = std::make_unique<ThemeStore>(services.defaults);
+    UiEngine::setThemeStore(m_themeStore.get());
     if (m_platform.headless)
         return;
     m_visualizer = std::make_unique<VisualizerWindowController>(services.settings, services.mainQueue, services.clock,
@@ -134,24 +133,6 @@ void DesktopShell::attach(const AppServices& services)
     // A tray host coming or going moves the taskbar entry.
     QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
                      [this] { m_windows->updateActivationPolicy(); });
-}
-
-void DesktopShell::attachCoreFace(const AppServices& services)
-{
-    // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
-    m_themeStore = std::make_unique<ThemeStore>(services.defaults);
-    UiEngine::setThemeStore(m_themeStore.get());
-
-    SoundpackStore& packs = services.packStore;
-    m_kits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::all);
-    m_keyboardKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::keyboard);
-    m_mouseKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::mouse);
-    m_mixes = std::make_unique<CoreMixes>(services.settings);
-    m_sound = std::make_unique<CoreSound>(services.soundEngine.shared_from_this(), packs, services.settings,
-                                          services.mainQueue);
-    m_core = std::make_unique<CoreFace>(CoreFace::Parts{&services.settings, m_kits.get(), m_keyboardKits.get(),
-                                                        m_mouseKits.get(), m_mixes.get(), m_sound.get()});
-    UiEngine::setCore(m_core.get());
 }
 
 void DesktopShell::ensureAppShortcuts()

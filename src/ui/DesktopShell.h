@@ -8,10 +8,6 @@
 #include <memory>
 
 class AppWindows;
-class CoreFace;
-class CoreKitList;
-class CoreMixes;
-class CoreSound;
 class DesktopWindowSystem;
 class MenuBarController;
 class OverlayPlatform;
@@ -70,21 +66,13 @@ public:
     bool isHeadless() const { return m_platform.headless; }
     // Made in attach, headless or not.
     ThemeStore* themeStore() const { return m_themeStore.get(); }
-    CoreFace* core() const { return m_core.get(); }
 
 private:
-    void attachCoreFace(const AppServices& services);
     // Ctrl+Q and the other keys of the app, made with the first window.
     void ensureAppShortcuts();
 
     Platform m_platform;
     std::unique_ptr<ThemeStore> m_themeStore;
-    std::unique_ptr<CoreKitList> m_kits;
-    std::unique_ptr<CoreKitList> m_keyboardKits;
-    std::unique_ptr<CoreKitList> m_mouseKits;
-    std::unique_ptr<CoreMixes> m_mixes;
-    std::unique_ptr<CoreSound> m_sound;
-    std::unique_ptr<CoreFace> m_core;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;

@@ -40,25 +40,17 @@ QString synthSubtitle(MouseProfile profile)
     const ClickRow* row = EnumTable::find(kClicks, profile);
     return row ? QString::fromUtf8(row->subtitle) : QString();
 }
-
-QString kitLabel(const Soundpack& kit)
-{
-    const auto& entries = KitCatalog::entries();
-    const auto entry = entries.find(kit.id());
-    const bool featured = entry != entries.end() && entry->second.featured;
-    return featured ? kit.config.metadata.name + kStar : kit.config.metadata.name;
-}
 } // namespace
 
 SoundPageModel::SoundPageModel(const AppServices& services, QObject* parent)
-    : QObject(parent), m_services(services), m_devices(services.devices), m_outputEntries(this), m_kitEntries(this),
-      m_clickSoundEntries(this)
+    : QObject(parent), m_services(services), m_kits(services), m_devices(services.devices), m_outputEntries(this),
+      m_kitEntries(this), m_clickSoundEntries(this)
 {
     SettingsStore& settings = services.settings;
-    // The engine writes the selected id whenever the current kit changes: that is the cue.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
+    connect(&m_kits, &KitList::currentChanged, this, &SoundPageModel::refreshCurrentKit);
     connect(&settings, &SettingsStore::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
     connect(&settings, &SettingsStore::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
+    // The kit list has its entries anew by then.
     connect(&services.packStore, &SoundpackStore::packsChanged, this, [this] {
         rebuildKits();
         rebuildClickSounds();
@@ -106,15 +98,11 @@ void SoundPageModel::chooseOutput(int row)
 
 void SoundPageModel::rebuildKits()
 {
-    const std::vector<SoundpackPtr> keyboard = m_services.packStore.keyboardPacks();
     std::vector<Entry> entries;
-    for (const KitCatalog::Group& group : KitCatalog::grouped(keyboard)) {
-        const QString section = KitCatalog::title(group.first);
-        for (const SoundpackPtr& kit : group.second)
-            entries.push_back({kitLabel(*kit), QString::fromStdString(kit->id()), section});
+    for (const KitList::Entry& kit : m_kits.entries()) {
+        const QString& name = kit.kit->config.metadata.name;
+        entries.push_back({kit.featured ? name + kStar : name, QString::fromStdString(kit.kit->id()), kit.section});
     }
-    for (const SoundpackPtr& kit : KitCatalog::uncategorised(keyboard))
-        entries.push_back({kit->config.metadata.name, QString::fromStdString(kit->id()), QStringLiteral("Yours")});
     m_kitEntries.setEntries(std::move(entries));
     refreshCurrentKit();
 }
@@ -132,14 +120,7 @@ void SoundPageModel::refreshCurrentKit()
 
 void SoundPageModel::selectKit(const QString& id)
 {
-    SoundpackPtr kit = m_services.packStore.resolvePack(id.toStdString());
-    if (!kit)
-        return;
-    m_services.soundEngine.setPack(std::move(kit));
-    // Choosing the kit that already is current writes no setting, so do not wait for one.
-    refreshCurrentKit();
-    if (!m_services.settings.switchPreviewDisabled())
-        m_services.soundEngine.playPackDemo();
+    m_kits.choose(id.toStdString());
 }
 
 void SoundPageModel::selectKitAt(int row)

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "core/audio/AudioDeviceManager.h"
 #include "ui/settings/PickerListModel.h"
+#include "ui/shell/KitList.h"
 
 #include <QObject>
 #include <QString>
@@ -79,6 +80,7 @@ private:
     void rebuildClickSounds();
 
     const AppServices& m_services;
+    KitList m_kits;
     AudioDeviceManager* m_devices;
     PickerListModel m_outputEntries;
     PickerListModel m_kitEntries;

@@ -9,6 +9,7 @@
 #include "core/model/Slug.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/RandomSource.h"
+#include "ui/shell/KitList.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -146,7 +147,7 @@ void CreateViewModel::save()
                 .arg(id));
         return;
     }
-    m_services.soundEngine.setPack(std::move(kit));
+    KitList::choose(m_services, std::move(kit), KitList::Demo::never);
     setStatus(QStringLiteral("Saved and selected. Type anywhere to hear it."));
 }
 

@@ -23,8 +23,8 @@ std::optional<std::string> optionalId(const QString& text)
 } // namespace
 
 MixViewModel::MixViewModel(const AppServices& services, QObject* parent)
-    : QObject(parent), m_services(services), m_mainQueue(services.mainQueue), m_mixes(this), m_assigned(this),
-      m_tabs(this), m_kitChips(this), m_soundChips(this)
+    : QObject(parent), m_services(services), m_mainQueue(services.mainQueue), m_mixes(services.settings, this),
+      m_assigned(this), m_tabs(this), m_kitChips(this), m_soundChips(this)
 {
     for (int r = 0; r < MixKeyboard::kRowCount; ++r)
         m_rows[std::size_t(r)] = new KeyRowModel(r, this);
@@ -390,11 +390,6 @@ void MixViewModel::refresh()
         m_browsing = MixSource::mainKit();
         emit editingChanged();
     }
-
-    std::vector<MixRow> mixRows;
-    for (const SoundMix& mix : settings.mixes())
-        mixRows.push_back({QString::fromStdString(mix.id), QString::fromStdString(mix.name)});
-    m_mixes.setRows(std::move(mixRows));
 
     std::vector<AssignedRow> assignedRows;
     if (m_active) {

@@ -3,6 +3,7 @@
 #include "core/input/KeyGroup.h"
 #include "core/model/SoundMix.h"
 #include "core/model/SoundpackStore.h"
+#include "ui/shell/MixListModel.h"
 #include "ui/studio/MixEditor.h"
 #include "ui/studio/MixLists.h"
 
