@@ -55,6 +55,7 @@ TEST_F(ViewListsTest, TheCurrentKitIsAnnouncedOnceAfterAChoiceHereOrTheDelegates
 {
     KitList kits(makeServices([] { return true; }));
     QSignalSpy changed(&kits, &KitList::currentChanged);
+    EXPECT_EQ(engine->currentPack()->id(), "alpha");
     EXPECT_TRUE(kits.choose("beta"));
     EXPECT_EQ(engine->currentPack()->id(), "beta");
     EXPECT_EQ(changed.count(), 1);
