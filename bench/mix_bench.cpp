@@ -9,9 +9,8 @@
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
-#include "ui/settings/SettingsServices.h"
+#include "support/TestServices.h"
 #include "ui/studio/MixViewModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -38,7 +37,7 @@ struct MixPage
     AudioPlayer player{std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand), 1.0f};
     std::shared_ptr<SoundEngine> engine;
     std::unique_ptr<TypingMonitor> typing;
-    std::unique_ptr<StudioContext> context;
+    std::unique_ptr<AppServices> services;
     std::unique_ptr<MixViewModel> page;
 
     explicit MixPage(const QString& shipped) : packs(shipped, dir.filePath("user"))
@@ -47,10 +46,8 @@ struct MixPage
         engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
         engine->setPack(packs.resolvePack("velvet"));
         typing = std::make_unique<TypingMonitor>(settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(settings, packs, *engine, player, *typing);
-        SettingsServices services;
-        services.mainQueue = &mainQueue;
-        page = std::make_unique<MixViewModel>(*context, services);
+        services = makeTestServices(settings, packs, *engine, player, *typing, mainQueue, clock, defaults);
+        page = std::make_unique<MixViewModel>(*services);
         page->acceptMixName(QStringLiteral("Bench"));
         page->selectGroup(int(KeyGroup::enter));
     }

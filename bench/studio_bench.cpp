@@ -16,7 +16,6 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
 #include "ui/studio/CreateViewModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -44,8 +43,6 @@ struct Desktop
     QTemporaryDir packs;
     CountingShell* shell = nullptr;
     std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<StudioContext> context;
-    SettingsServices services;
 
     Desktop()
     {
@@ -85,16 +82,8 @@ struct Desktop
         delegate = std::make_unique<AppDelegate>(std::move(env));
         delegate->applicationDidFinishLaunching();
         turn();
-        context = std::make_unique<StudioContext>(delegate->settings(), delegate->packStore(), *delegate->soundEngine(),
-                                                  delegate->audioPlayer(), delegate->typingMonitor());
-        services.mainQueue = &QtMainQueue::shared();
-        services.random = &SystemRandomSource::shared();
     }
-    ~Desktop()
-    {
-        context.reset();
-        delegate->applicationWillTerminate();
-    }
+    ~Desktop() { delegate->applicationWillTerminate(); }
 
     // One turn of the main loop: what is posted now runs, and what that posts in turn.
     static void turn() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -105,7 +94,7 @@ struct Desktop
 void BM_SaveDesignedSwitchUntilItPlays(benchmark::State& state)
 {
     Desktop desktop;
-    CreateViewModel designer(*desktop.context, desktop.services);
+    CreateViewModel designer(desktop.delegate->services());
     SoundEngine& engine = *desktop.delegate->soundEngine();
     int round = 0;
     for (auto _ : state) {

@@ -61,6 +61,8 @@ AppDelegate::~AppDelegate()
     m_probeQueue->stop();
     // The update check first: ending one in flight must not reach settings already destroyed.
     m_updater.reset();
+    if (m_services)
+        m_services->updater = nullptr;
     // Threads first, in the order keys flow: capture, the engine's demo notes, then the player.
     if (m_env.keyService) {
         m_env.keyService->stop();
@@ -116,7 +118,31 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // Asked once here, on this thread; the views built below read the answer from isTrusted().
     m_wasTrusted = m_env.isTrusted();
-    m_env.shell->attach(*this);
+    m_services = std::make_unique<AppServices>(AppServices{
+        .settings = *m_settings,
+        .packStore = *m_packStore,
+        .soundEngine = *m_soundEngine,
+        .audioPlayer = *m_audioPlayer,
+        .typing = *m_typingMonitor,
+        .mainQueue = *m_env.mainQueue,
+        .clock = *m_env.clock,
+        .defaults = *m_env.defaults,
+        .random = m_env.random,
+        .devices = m_env.devices.get(),
+        .shortcut = m_env.shortcut.get(),
+        .updater = m_updater.get(),
+        .loginItem = m_env.loginItem.get(),
+        .desktop = m_env.desktop.get(),
+        .notificationPermission = m_env.notificationPermission.get(),
+        .isTrusted = [this] { return isTrusted(); },
+        .recheckTrust = [this] { recheckAccessibility(); },
+        .onTrustChanged =
+            [this](QObject* receiver, std::function<void()> slot) {
+                return connect(this, &AppDelegate::trustChanged, receiver, std::move(slot));
+            },
+        .quit = m_env.quit,
+    });
+    m_env.shell->attach(*m_services);
 
     if (m_env.shortcut) {
         connect(m_env.shortcut.get(), &GlobalShortcut::released, this, &AppDelegate::handleToggleShortcut);

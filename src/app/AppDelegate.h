@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppEnvironment.h"
+#include "app/AppServices.h"
 #include "core/input/MouseButton.h"
 
 #include <QObject>
@@ -64,6 +65,8 @@ public:
     UserDefaults& defaults() { return *m_env.defaults; }
     AudioDeviceManager& devices() { return *m_env.devices; }
     GlobalShortcut* shortcut() { return m_env.shortcut.get(); }
+    // What the UI is handed; made when launching has made the engine and the updater.
+    const AppServices& services() const { return *m_services; }
     // The answer of the last check (at launch, then every 2 s off the main thread): asking the
     // X server or the input nodes here would make the main thread wait.
     bool isTrusted() const { return m_wasTrusted; }
@@ -93,6 +96,7 @@ private:
     // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
     std::unique_ptr<UpdateChecker> m_updater;
     std::unique_ptr<SerialQueue> m_probeQueue;
+    std::unique_ptr<AppServices> m_services;
     bool m_wasTrusted = false;
     bool m_applyPending = false;
     bool m_trustCheckInFlight = false;

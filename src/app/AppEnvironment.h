@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/AppShell.h"
+#include "app/DesktopServices.h"
 #include "app/GlobalShortcut.h"
+#include "app/LoginItem.h"
+#include "app/NotificationPermission.h"
 #include "core/audio/AudioDeviceManager.h"
 #include "core/audio/AudioOutput.h"
 #include "core/engine/Notifier.h"
@@ -28,6 +31,11 @@ struct AppEnvironment
     std::unique_ptr<SleepProbes> sleepProbes;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<GlobalShortcut> shortcut;
+    std::unique_ptr<LoginItem> loginItem;
+    std::unique_ptr<DesktopServices> desktop;
+    std::unique_ptr<NotificationPermission> notificationPermission;
+    // Ends the run as the Quit command does.
+    std::function<void()> quit;
     std::unique_ptr<AppShell> shell;
     QString appPacksDirectory;
     QString userPacksDirectory;

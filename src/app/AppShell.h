@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-class AppDelegate;
+struct AppServices;
 
 // What the delegate asks of the status item, its panel, the keystroke overlay and the windows.
 // The default does nothing, so the sound core runs whole without any of them.
@@ -14,9 +14,9 @@ public:
     virtual ~AppShell() = default;
 
     virtual void buildMainMenu() {}
-    // The delegate's services are ready (launch step of the status item): the shell takes what it
-    // needs from the delegate, which outlives it.
-    virtual void attach(AppDelegate& delegate) { (void)delegate; }
+    // The delegate's services are ready (launch step of the status item): the shell keeps the set,
+    // which outlives it.
+    virtual void attach(const AppServices& services) { (void)services; }
     // Status item target and action, before the other settings are applied.
     virtual void applyStatusItem() {}
     virtual void refreshStatusIcon() {}

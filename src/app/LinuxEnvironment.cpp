@@ -16,6 +16,8 @@
 #include "core/audio/PulseAudioDeviceManager.h"
 #include "core/engine/DeviceSleepProbes.h"
 
+#include <QCoreApplication>
+
 namespace {
 bool isX11Session()
 {
@@ -41,6 +43,10 @@ AppEnvironment AppEnvironment::linuxDesktop()
         env.shortcut = std::make_unique<X11GlobalShortcut>();
     else
         env.shortcut = std::make_unique<StreamGlobalShortcut>();
+    env.loginItem = std::make_unique<XdgLoginItem>();
+    env.desktop = std::make_unique<QtDesktopServices>();
+    env.notificationPermission = std::make_unique<DBusNotificationPermission>();
+    env.quit = [] { QCoreApplication::quit(); };
     env.shell = std::make_unique<DesktopShell>();
     env.appPacksDirectory = Paths::appPacksDirectory();
     env.userPacksDirectory = Paths::userPacksDirectory();

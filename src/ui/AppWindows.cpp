@@ -1,12 +1,12 @@
 #include "ui/AppWindows.h"
 
+#include "app/AppServices.h"
 #include "app/LoginItem.h"
 #include "app/UpdateChecker.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MainQueue.h"
 #include "platform/Version.h"
 #include "ui/settings/MainMenuModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -15,15 +15,14 @@ namespace {
 Q_LOGGING_CATEGORY(lcWindows, "app.morvane.sonvyl.windows")
 }
 
-AppWindows::AppWindows(Services services, WindowSystem& windowSystem, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_windowSystem(windowSystem)
+AppWindows::AppWindows(const AppServices& services, WindowSystem& windowSystem, QObject* parent)
+    : QObject(parent), m_services(services), m_windowSystem(windowSystem)
 {}
 
 AppWindows::~AppWindows()
 {
     // The window goes before the context its pages point at.
     m_settingsWindow.reset();
-    m_context.reset();
 }
 
 void AppWindows::showOnboarding()
@@ -44,23 +43,11 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 {
     // A window already showing follows the stored page at once; a new one starts there.
     if (page)
-        m_services.settings->setLastSettingsPage(QString::fromUtf8(SettingsPages::rawValue(*page).data()));
+        m_services.settings.setLastSettingsPage(QString::fromUtf8(SettingsPages::rawValue(*page).data()));
     if (!m_settingsWindow) {
-        SoundEngine* engine = m_services.soundEngine ? m_services.soundEngine() : nullptr;
-        if (!engine) {
-            qCWarning(lcWindows, "the settings window cannot open before the sound engine exists");
-            return;
-        }
-        m_context = std::make_unique<StudioContext>(*m_services.settings, *m_services.packStore, *engine,
-                                                    *m_services.audioPlayer, *m_services.typing);
-        SettingsServices pageServices = m_services.pageServices;
-        if (!pageServices.updater && m_services.updater)
-            pageServices.updater = m_services.updater();
-        if (!pageServices.loginItem)
-            pageServices.loginItem = m_services.loginItem;
         if (!m_menu)
             buildMainMenu();
-        m_settingsWindow = m_windowSystem.makeSettingsWindow(*m_context, pageServices, *m_menu);
+        m_settingsWindow = m_windowSystem.makeSettingsWindow(m_services, *m_menu);
     }
     m_windowSystem.applyTheme();
     m_windowSystem.activateApplication();
@@ -69,7 +56,7 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 
 void AppWindows::showLaunchWindow()
 {
-    if (!m_services.settings->hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
+    if (!m_services.settings.hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
         showOnboarding();
         return;
     }
@@ -81,16 +68,16 @@ void AppWindows::showLaunchWindow()
 
 void AppWindows::onboardingFinished()
 {
-    SettingsStore& settings = *m_services.settings;
+    SettingsStore& settings = m_services.settings;
     if (settings.hasSeenWelcome())
         return;
     settings.setHasSeenWelcome(true);
-    m_services.mainQueue->asyncAfter(this, kPanelRevealDelay, [this] { revealMenuPanel(); });
+    m_services.mainQueue.asyncAfter(this, kPanelRevealDelay, [this] { revealMenuPanel(); });
 }
 
 void AppWindows::revealMenuPanel()
 {
-    if (m_services.settings->showMenuBarIcon() && m_windowSystem.statusItemHasButton())
+    if (m_services.settings.showMenuBarIcon() && m_windowSystem.statusItemHasButton())
         m_windowSystem.togglePanel();
 }
 
@@ -106,7 +93,7 @@ void AppWindows::buildMainMenu()
     };
     MainMenuModel::Actions actions;
     actions.checkForUpdates = on([](AppWindows& w) {
-        if (UpdateChecker* updater = w.m_services.updater ? w.m_services.updater() : nullptr)
+        if (UpdateChecker* updater = w.m_services.updater)
             updater->checkNow();
     });
     actions.openSettings = on([](AppWindows& w) { w.openSettings(); });
@@ -122,8 +109,8 @@ void AppWindows::buildMainMenu()
 void AppWindows::updateActivationPolicy()
 {
     // Without a tray host the icon counts as hidden, so the windows stay in the taskbar.
-    Policy policy = m_services.settings->showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
-                                                                                                   : Policy::regular;
+    Policy policy = m_services.settings.showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
+                                                                                                  : Policy::regular;
     for (const WindowSystem::WindowState& w : m_windowSystem.windows()) {
         if (w.visible && w.titled && !w.excluded) {
             policy = Policy::regular;
@@ -145,7 +132,7 @@ void AppWindows::windowVisibilityChanged()
     if (m_policyPending)
         return;
     m_policyPending = true;
-    m_services.mainQueue->async(this, [this] {
+    m_services.mainQueue.async(this, [this] {
         m_policyPending = false;
         updateActivationPolicy();
     });

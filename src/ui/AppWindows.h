@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/settings/SettingsPage.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QObject>
 #include <functional>
@@ -9,16 +8,8 @@
 #include <optional>
 #include <vector>
 
-class AudioPlayer;
-class LoginItem;
+struct AppServices;
 class MainMenuModel;
-class MainQueue;
-class SettingsStore;
-class SoundEngine;
-class SoundpackStore;
-class StudioContext;
-class TypingMonitor;
-class UpdateChecker;
 
 // A window made once and shown many times.
 class ShownWindow
@@ -42,8 +33,7 @@ public:
     };
 
     virtual ~WindowSystem() = default;
-    virtual std::unique_ptr<ShownWindow> makeSettingsWindow(StudioContext& context, const SettingsServices& services,
-                                                            MainMenuModel& menu) = 0;
+    virtual std::unique_ptr<ShownWindow> makeSettingsWindow(const AppServices& services, MainMenuModel& menu) = 0;
     virtual std::unique_ptr<ShownWindow> makeOnboardingWindow(std::function<void()> onFinish) = 0;
     // Restyles the themed windows with the current palette.
     virtual void applyTheme() = 0;
@@ -73,22 +63,8 @@ public:
 
     static constexpr double kPanelRevealDelay = 0.35;
 
-    struct Services
-    {
-        SettingsStore* settings = nullptr;
-        SoundpackStore* packStore = nullptr;
-        std::function<SoundEngine*()> soundEngine; // made late in launch
-        AudioPlayer* audioPlayer = nullptr;
-        TypingMonitor* typing = nullptr;
-        MainQueue* mainQueue = nullptr;
-        std::function<bool()> isTrusted;
-        LoginItem* loginItem = nullptr;
-        std::function<UpdateChecker*()> updater; // made late in launch
-        std::function<void()> quit;
-        SettingsServices pageServices;
-    };
-
-    AppWindows(Services services, WindowSystem& windowSystem, QObject* parent = nullptr);
+    // `services` outlives the windows.
+    AppWindows(const AppServices& services, WindowSystem& windowSystem, QObject* parent = nullptr);
     ~AppWindows() override;
 
     void showOnboarding();
@@ -111,11 +87,10 @@ signals:
     void activationPolicyChanged();
 
 private:
-    Services m_services;
+    const AppServices& m_services;
     WindowSystem& m_windowSystem;
     std::unique_ptr<MainMenuModel> m_menu;
     std::unique_ptr<ShownWindow> m_onboarding;
-    std::unique_ptr<StudioContext> m_context;
     std::unique_ptr<ShownWindow> m_settingsWindow;
     Policy m_policy = Policy::accessory;
     bool m_policyPending = false;

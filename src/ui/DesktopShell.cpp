@@ -1,15 +1,11 @@
 #include "ui/DesktopShell.h"
 
-#include "app/AppDelegate.h"
+#include "app/AppServices.h"
 #include "app/DesktopServices.h"
-#include "app/LoginItem.h"
-#include "app/NotificationPermission.h"
 #include "app/UpdateChecker.h"
-#include "core/engine/SoundEngine.h"
 #include "ui/AppWindows.h"
 #include "ui/DesktopWindowSystem.h"
 #include "ui/settings/MainMenuModel.h"
-#include "ui/shell/CoreFace.h"
 #include "ui/shell/MenuBarController.h"
 #include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickOverlay.h"
@@ -58,10 +54,6 @@ DesktopShell::Platform DesktopShell::Platform::linuxDesktop()
     p.makeTray = [] { return std::make_unique<SystemTrayIcon>(); };
     p.makeScreens = [] { return std::make_unique<DesktopPanelScreens>(); };
     p.makeOverlay = [] { return std::make_unique<QuickOverlayPlatform>(); };
-    p.loginItem = std::make_unique<XdgLoginItem>();
-    p.desktop = std::make_unique<QtDesktopServices>();
-    p.notificationPermission = std::make_unique<DBusNotificationPermission>();
-    p.quit = [] { QCoreApplication::quit(); };
     return p;
 }
 
@@ -78,29 +70,24 @@ DesktopShell::~DesktopShell()
     m_visualizer.reset();
     m_menuBar.reset();
     UiEngine::destroy();
-    UiEngine::setCore(nullptr);
     UiEngine::setThemeStore(nullptr);
 }
 
-void DesktopShell::attach(AppDelegate& delegate)
+void DesktopShell::attach(const AppServices& services)
 {
-    m_delegate = &delegate;
-    attachCoreFace(delegate);
+    // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
+    m_themeStore = std::make_unique<ThemeStore>(services.defaults);
+    UiEngine::setThemeStore(m_themeStore.get());
     if (m_platform.headless)
         return;
-    m_visualizer = std::make_unique<VisualizerWindowController>(delegate.settings(), delegate.mainQueue(),
-                                                                delegate.clock(), m_platform.makeOverlay());
+    m_visualizer = std::make_unique<VisualizerWindowController>(services.settings, services.mainQueue, services.clock,
+                                                                m_platform.makeOverlay());
 
-    MenuBarController::Services panelServices{delegate.settings(),    delegate.packStore(),
-                                              delegate.soundEngine(), delegate.mainQueue(),
-                                              delegate.clock(),       [&delegate] { return delegate.isTrusted(); },
-                                              m_platform.quit};
-    m_menuBar =
-        std::make_unique<MenuBarController>(std::move(panelServices), delegate.shortcut(), m_platform.makeTray(),
-                                            m_platform.makeScreens(), [this](MenuBarController& controller) {
-                                                ensureAppShortcuts();
-                                                return std::make_unique<QuickPanelWindow>(controller);
-                                            });
+    m_menuBar = std::make_unique<MenuBarController>(services, m_platform.makeTray(), m_platform.makeScreens(),
+                                                    [this](MenuBarController& controller) {
+                                                        ensureAppShortcuts();
+                                                        return std::make_unique<QuickPanelWindow>(controller);
+                                                    });
 
     m_windowSystem = std::make_unique<DesktopWindowSystem>();
     m_windowSystem->themeApplier = [store = m_themeStore.get()] { store->applyToWindows(); };
@@ -109,40 +96,22 @@ void DesktopShell::attach(AppDelegate& delegate)
     m_windowSystem->panelToggle = [this] { m_menuBar->togglePanel(); };
     m_windowSystem->beforeWindow = [this] { ensureAppShortcuts(); };
     m_windowSystem->screenArea = m_platform.screenArea;
-    m_windowSystem->onboardingFactory = [this, &delegate](std::function<void()> onFinish) {
-        OnboardingModel::Environment environment = OnboardingModel::desktopEnvironment(
-            [&delegate] { return delegate.isTrusted(); }, delegate.mainQueue(), *m_platform.desktop);
-        environment.quit = m_platform.quit;
+    m_windowSystem->onboardingFactory = [this, &services](std::function<void()> onFinish) {
+        OnboardingModel::Environment environment =
+            OnboardingModel::desktopEnvironment(services.isTrusted, services.mainQueue, *services.desktop);
+        environment.quit = services.quit;
         // The program's own check comes every 2 s; the window asks once a second while it shows,
         // and moves on as soon as the answer changes.
-        environment.recheckTrust = [&delegate] { delegate.recheckAccessibility(); };
+        environment.recheckTrust = services.recheckTrust;
         auto window =
             std::make_unique<OnboardingWindow>(std::move(environment), std::move(onFinish), m_platform.screenArea);
-        QObject::connect(&delegate, &AppDelegate::trustChanged, &window->model(), &OnboardingModel::poll);
+        if (services.onTrustChanged) {
+            OnboardingModel* model = &window->model();
+            services.onTrustChanged(model, [model] { model->poll(); });
+        }
         return window;
     };
-    AppWindows::Services services;
-    services.settings = &delegate.settings();
-    services.packStore = &delegate.packStore();
-    services.soundEngine = [&delegate] { return delegate.soundEngine(); };
-    services.audioPlayer = &delegate.audioPlayer();
-    services.typing = &delegate.typingMonitor();
-    services.mainQueue = &delegate.mainQueue();
-    services.isTrusted = [&delegate] { return delegate.isTrusted(); };
-    services.loginItem = m_platform.loginItem.get();
-    services.updater = [&delegate] { return delegate.updater(); };
-    services.quit = m_platform.quit;
-    services.pageServices.devices = &delegate.devices();
-    services.pageServices.shortcut = delegate.shortcut();
-    services.pageServices.defaults = &delegate.defaults();
-    services.pageServices.mainQueue = &delegate.mainQueue();
-    services.pageServices.clock = &delegate.clock();
-    services.pageServices.random = &delegate.random();
-    services.pageServices.loginItem = m_platform.loginItem.get();
-    services.pageServices.themes = m_themeStore.get();
-    services.pageServices.desktop = m_platform.desktop.get();
-    services.pageServices.notificationPermission = m_platform.notificationPermission.get();
-    m_windows = std::make_unique<AppWindows>(std::move(services), *m_windowSystem);
+    m_windows = std::make_unique<AppWindows>(services, *m_windowSystem);
     m_windows->buildMainMenu();
     // Windows closing while the shell goes down report too: by then there is nothing to update.
     m_windowSystem->observeWindows([this] {
@@ -154,8 +123,8 @@ void DesktopShell::attach(AppDelegate& delegate)
     model.onRequestPermission = [this] { m_windows->showOnboarding(); };
     model.onOpenPage = [this](SettingsPage page) { m_windows->openSettings(page); };
     model.onOpenSettings = [this] { m_windows->openSettings(); };
-    if (UpdateChecker* updater = delegate.updater()) {
-        m_updateNotice = std::make_unique<UpdateNoticeWindowController>(*updater, *m_platform.desktop);
+    if (services.updater && services.desktop) {
+        m_updateNotice = std::make_unique<UpdateNoticeWindowController>(*services.updater, *services.desktop);
         m_updateNotice->setScreenArea(m_platform.screenArea);
         // Presented before its window is made.
         QObject::connect(&m_updateNotice->model(), &UpdateNoticeModel::presented, m_updateNotice.get(),
@@ -164,26 +133,6 @@ void DesktopShell::attach(AppDelegate& delegate)
     // A tray host coming or going moves the taskbar entry.
     QObject::connect(m_menuBar.get(), &MenuBarController::iconShownChanged, m_menuBar.get(),
                      [this] { m_windows->updateActivationPolicy(); });
-}
-
-void DesktopShell::attachCoreFace(AppDelegate& delegate)
-{
-    // Cheap and free of Qt Quick: nothing of QML loads until a window needs the engine.
-    m_themeStore = std::make_unique<ThemeStore>(delegate.defaults());
-    UiEngine::setThemeStore(m_themeStore.get());
-
-    SoundpackStore& packs = delegate.packStore();
-    m_kits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::all);
-    m_keyboardKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::keyboard);
-    m_mouseKits = std::make_unique<CoreKitList>(packs, CoreKitList::Kind::mouse);
-    m_mixes = std::make_unique<CoreMixes>(delegate.settings());
-    std::weak_ptr<SoundEngine> engine;
-    if (SoundEngine* e = delegate.soundEngine())
-        engine = e->shared_from_this();
-    m_sound = std::make_unique<CoreSound>(engine, packs, delegate.settings(), delegate.mainQueue());
-    m_core = std::make_unique<CoreFace>(CoreFace::Parts{&delegate.settings(), m_kits.get(), m_keyboardKits.get(),
-                                                        m_mouseKits.get(), m_mixes.get(), m_sound.get()});
-    UiEngine::setCore(m_core.get());
 }
 
 void DesktopShell::ensureAppShortcuts()

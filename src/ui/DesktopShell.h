@@ -7,17 +7,9 @@
 #include <functional>
 #include <memory>
 
-class AppDelegate;
 class AppWindows;
-class CoreFace;
-class CoreKitList;
-class CoreMixes;
-class CoreSound;
-class DesktopServices;
 class DesktopWindowSystem;
-class LoginItem;
 class MenuBarController;
-class NotificationPermission;
 class OverlayPlatform;
 class PanelScreens;
 class ThemeStore;
@@ -44,10 +36,6 @@ public:
         std::function<std::unique_ptr<TrayIcon>()> makeTray;
         std::function<std::unique_ptr<PanelScreens>()> makeScreens;
         std::function<std::unique_ptr<OverlayPlatform>()> makeOverlay;
-        std::unique_ptr<LoginItem> loginItem;
-        std::unique_ptr<DesktopServices> desktop;
-        std::unique_ptr<NotificationPermission> notificationPermission;
-        std::function<void()> quit;
         // Where the windows open; the screen's own available area unless set.
         WindowPlacement::ScreenArea screenArea;
 
@@ -58,7 +46,7 @@ public:
     explicit DesktopShell(Platform platform = Platform::linuxDesktop());
     ~DesktopShell() override;
 
-    void attach(AppDelegate& delegate) override;
+    void attach(const AppServices& services) override;
     void buildMainMenu() override;
     void applyStatusItem() override;
     void refreshStatusIcon() override;
@@ -74,26 +62,16 @@ public:
     VisualizerWindowController* visualizer() const { return m_visualizer.get(); }
     // The onboarding and settings windows, the launch decision and the main menu.
     AppWindows* windows() const { return m_windows.get(); }
-    LoginItem& loginItem() const { return *m_platform.loginItem; }
 
     // Made in attach, headless or not.
     ThemeStore* themeStore() const { return m_themeStore.get(); }
-    CoreFace* core() const { return m_core.get(); }
 
 private:
-    void attachCoreFace(AppDelegate& delegate);
     // Ctrl+Q and the other keys of the app, made with the first window.
     void ensureAppShortcuts();
 
-    AppDelegate* m_delegate = nullptr;
     Platform m_platform;
     std::unique_ptr<ThemeStore> m_themeStore;
-    std::unique_ptr<CoreKitList> m_kits;
-    std::unique_ptr<CoreKitList> m_keyboardKits;
-    std::unique_ptr<CoreKitList> m_mouseKits;
-    std::unique_ptr<CoreMixes> m_mixes;
-    std::unique_ptr<CoreSound> m_sound;
-    std::unique_ptr<CoreFace> m_core;
     std::unique_ptr<VisualizerWindowController> m_visualizer;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<DesktopWindowSystem> m_windowSystem;

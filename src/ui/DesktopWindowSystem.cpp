@@ -10,9 +10,8 @@ namespace {
 class SettingsWindow final : public ShownWindow
 {
 public:
-    SettingsWindow(StudioContext& context, const SettingsServices& services, MainMenuModel& menu,
-                   WindowPlacement::ScreenArea area)
-        : m_controller(context, services, &menu)
+    SettingsWindow(const AppServices& services, MainMenuModel& menu, WindowPlacement::ScreenArea area)
+        : m_controller(services, &menu)
     {
         m_controller.setScreenArea(std::move(area));
     }
@@ -47,12 +46,11 @@ DesktopWindowSystem::~DesktopWindowSystem()
         qApp->removeEventFilter(this);
 }
 
-std::unique_ptr<ShownWindow>
-DesktopWindowSystem::makeSettingsWindow(StudioContext& context, const SettingsServices& services, MainMenuModel& menu)
+std::unique_ptr<ShownWindow> DesktopWindowSystem::makeSettingsWindow(const AppServices& services, MainMenuModel& menu)
 {
     if (beforeWindow)
         beforeWindow();
-    return std::make_unique<SettingsWindow>(context, services, menu, screenArea);
+    return std::make_unique<SettingsWindow>(services, menu, screenArea);
 }
 
 std::unique_ptr<ShownWindow> DesktopWindowSystem::makeOnboardingWindow(std::function<void()> onFinish)

@@ -25,8 +25,7 @@ public:
     // Where the windows open; the screen's own available area unless set.
     WindowPlacement::ScreenArea screenArea;
 
-    std::unique_ptr<ShownWindow> makeSettingsWindow(StudioContext& context, const SettingsServices& services,
-                                                    MainMenuModel& menu) override;
+    std::unique_ptr<ShownWindow> makeSettingsWindow(const AppServices& services, MainMenuModel& menu) override;
     std::unique_ptr<ShownWindow> makeOnboardingWindow(std::function<void()> onFinish) override;
     void applyTheme() override;
     void activateApplication() override;

@@ -395,11 +395,11 @@ TEST(AppDelegate, CaptureThatEndsOnItsOwnIsStartedAgainWithABackOff)
 
 TEST(AppDelegate, TheShellSeesTheLaunchTrustWhenItIsAttached)
 {
-    // The views read isTrusted() as they are built: it must already hold the launch answer.
+    // The views read isTrusted as they are built: it must already hold the launch answer.
     class TrustReadingShell final : public AppShell
     {
     public:
-        void attach(AppDelegate& delegate) override { trustedAtAttach = delegate.isTrusted(); }
+        void attach(const AppServices& services) override { trustedAtAttach = services.isTrusted(); }
         std::optional<bool> trustedAtAttach;
     };
     Harness h;

@@ -12,8 +12,7 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
-#include "ui/settings/SettingsServices.h"
-#include "ui/studio/StudioContext.h"
+#include "support/TestServices.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -34,12 +33,9 @@ struct StudioHarness
         engine =
             SoundEngine::create(*packStore, *player, *settings, notifications, mainQueue, demoQueue, clock, random);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *player, *typing);
-        services.devices = &devices;
-        services.defaults = &defaults;
-        services.mainQueue = &mainQueue;
-        services.clock = &clock;
-        services.random = &random;
+        services = makeTestServices(*settings, *packStore, *engine, *player, *typing, mainQueue, clock, defaults);
+        services->random = &random;
+        services->devices = &devices;
         mainQueue.runPending();
         defaults.clearWrites();
     }
@@ -67,6 +63,5 @@ struct StudioHarness
     std::unique_ptr<AudioPlayer> player;
     std::shared_ptr<SoundEngine> engine;
     std::unique_ptr<TypingMonitor> typing;
-    std::unique_ptr<StudioContext> context;
-    SettingsServices services;
+    std::unique_ptr<AppServices> services;
 };

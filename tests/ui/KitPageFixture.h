@@ -13,8 +13,7 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
-#include "ui/settings/SettingsServices.h"
-#include "ui/studio/StudioContext.h"
+#include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +25,7 @@
 
 // The services a settings page stands on, over in-memory doubles: kits written to a temporary
 // folder, a recording player behind the engine, manual main and demo queues on a fake clock,
-// scripted random words and a scripted device list. The context's own player is a real one on
+// scripted random words and a scripted device list. The services' own player is a real one on
 // an output that renders only when asked.
 class KitPageFixture : public ::testing::Test
 {
@@ -42,16 +41,11 @@ protected:
         settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
         settings->setPitchVariation(false);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
-        services.devices = &devices;
-        services.defaults = &defaults;
-        services.mainQueue = &mainQueue;
-        services.clock = &clock;
-        services.random = &random;
     }
 
     void TearDown() override
     {
-        context.reset();
+        services.reset();
         engine.reset();
     }
 
@@ -74,7 +68,7 @@ protected:
         file.write(json.toUtf8());
     }
 
-    // Loads the kits, makes the engine and the context, with `currentId` as the current kit.
+    // Loads the kits, makes the engine and the services, with `currentId` as the current kit.
     void start(const std::string& currentId = "")
     {
         packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
@@ -85,7 +79,9 @@ protected:
             ASSERT_TRUE(kit) << currentId;
             engine->setPack(kit);
         }
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audioPlayer, *typing);
+        services = makeTestServices(*settings, *packStore, *engine, audioPlayer, *typing, mainQueue, clock, defaults);
+        services->random = &random;
+        services->devices = &devices;
         mainQueue.runPending();
         player.clear();
         defaults.clearWrites();
@@ -111,6 +107,5 @@ protected:
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
-    std::unique_ptr<StudioContext> context;
-    SettingsServices services;
+    std::unique_ptr<AppServices> services;
 };

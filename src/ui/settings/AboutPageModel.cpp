@@ -1,15 +1,15 @@
 #include "ui/settings/AboutPageModel.h"
 
+#include "app/AppServices.h"
 #include "app/DesktopServices.h"
 #include "platform/Version.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 const QString AboutPageModel::kSupportAddress = QStringLiteral("sonvyl@morvane.app");
 
-AboutPageModel::AboutPageModel(StudioContext&, const SettingsServices& services, QObject* parent)
+AboutPageModel::AboutPageModel(const AppServices& services, QObject* parent)
     : AboutPageModel(services.desktop, QStringLiteral(SONVYL_VERSION), parent)
 {
     if (!m_desktop) {

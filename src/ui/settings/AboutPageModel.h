@@ -7,8 +7,7 @@
 #include <optional>
 
 class DesktopServices;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The about section: the version of this build and the feedback mail link.
 class AboutPageModel final : public QObject
@@ -19,7 +18,7 @@ class AboutPageModel final : public QObject
 public:
     static const QString kSupportAddress;
 
-    AboutPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit AboutPageModel(const AppServices& services, QObject* parent = nullptr);
     explicit AboutPageModel(DesktopServices* desktop, QString buildVersion = {}, QObject* parent = nullptr);
 
     QString version() const { return m_version; }

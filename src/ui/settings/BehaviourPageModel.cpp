@@ -1,21 +1,20 @@
 #include "ui/settings/BehaviourPageModel.h"
 
+#include "app/AppServices.h"
 #include "app/GlobalShortcut.h"
 #include "app/LoginItem.h"
 #include "app/UpdateChecker.h"
 #include "core/input/LinuxKeyMap.h"
 #include "core/model/SettingsStore.h"
 #include "ui/settings/RelativeDate.h"
-#include "ui/settings/SettingsServices.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 const QString BehaviourPageModel::kQuitShortcutText = QStringLiteral("Ctrl+Q");
 
-BehaviourPageModel::BehaviourPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : BehaviourPageModel(context.settings(), services.loginItem, services.updater, services.shortcut, {}, parent)
+BehaviourPageModel::BehaviourPageModel(const AppServices& services, QObject* parent)
+    : BehaviourPageModel(services.settings, services.loginItem, services.updater, services.shortcut, {}, parent)
 {}
 
 BehaviourPageModel::BehaviourPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater,

@@ -8,9 +8,8 @@
 class GlobalShortcut;
 class LoginItem;
 class SettingsStore;
-class StudioContext;
+struct AppServices;
 class UpdateChecker;
-struct SettingsServices;
 
 // The behaviour page's own sections: the login item, the update checks, quitting and the
 // recorder of the toggle shortcut. The tray and preview settings bind straight to the
@@ -35,7 +34,7 @@ public:
     using Now = std::function<QDateTime()>;
     static const QString kQuitShortcutText;
 
-    BehaviourPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit BehaviourPageModel(const AppServices& services, QObject* parent = nullptr);
     BehaviourPageModel(SettingsStore& settings, LoginItem* loginItem, UpdateChecker* updater, GlobalShortcut* shortcut,
                        Now now = {}, QObject* parent = nullptr);
 

@@ -1,13 +1,11 @@
 #include "ui/settings/NotificationsPageModel.h"
 
+#include "app/AppServices.h"
 #include "app/NotificationPermission.h"
 #include "core/model/SettingsStore.h"
-#include "ui/settings/SettingsServices.h"
-#include "ui/studio/StudioContext.h"
 
-NotificationsPageModel::NotificationsPageModel(StudioContext& context, const SettingsServices& services,
-                                               QObject* parent)
-    : NotificationsPageModel(context.settings(), services.notificationPermission, parent)
+NotificationsPageModel::NotificationsPageModel(const AppServices& services, QObject* parent)
+    : NotificationsPageModel(services.settings, services.notificationPermission, parent)
 {
     if (!m_permission)
         m_permission = new DBusNotificationPermission(this);

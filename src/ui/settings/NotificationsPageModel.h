@@ -4,8 +4,7 @@
 
 class NotificationPermission;
 class SettingsStore;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The notifications section: one switch bound to the store. Turning it on asks for the
 // permission to show notices; the answer changes nothing here.
@@ -16,7 +15,7 @@ class NotificationsPageModel final : public QObject
     Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
 
 public:
-    NotificationsPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit NotificationsPageModel(const AppServices& services, QObject* parent = nullptr);
     NotificationsPageModel(SettingsStore& settings, NotificationPermission* permission, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }

@@ -1,8 +1,8 @@
 #include "ui/settings/SettingsRootModel.h"
 
+#include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
 #include "ui/shell/UiEngine.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QFile>
 
@@ -122,8 +122,8 @@ void SettingsSectionList::reset(std::vector<Section> sections)
     endResetModel();
 }
 
-SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : QObject(parent), m_context(context), m_services(services)
+SettingsRootModel::SettingsRootModel(const AppServices& services, QObject* parent)
+    : QObject(parent), m_services(services)
 {
     add<SoundPageModel>(Section::soundPage, &SoundPageModel::loadOutputDevices);
     add<TuneViewModel>(Section::tuneView, &TuneViewModel::load);
@@ -138,7 +138,7 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<AboutPageModel>(Section::aboutPage);
     add<VisualizerPageModel>(Section::visualizerPage);
 
-    connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
+    connect(&m_services.settings, &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
 }
 
@@ -155,7 +155,7 @@ void SettingsRootModel::setPage(SettingsPage page)
         appear();
     // Whatever moved the page, the next open starts here. A page that followed the store is
     // already stored: writing it again would only announce a change that is none.
-    SettingsStore& settings = m_context.settings();
+    SettingsStore& settings = m_services.settings;
     if (settings.lastSettingsPage() != pageRawValue())
         settings.setLastSettingsPage(pageRawValue());
 }
@@ -170,7 +170,7 @@ void SettingsRootModel::restorePage()
 {
     // The stored default "sound" names no page: the sound page shows and "sound" stays stored.
     const std::optional<SettingsPage> stored =
-        SettingsPages::fromRawValue(m_context.settings().lastSettingsPage().toStdString());
+        SettingsPages::fromRawValue(m_services.settings.lastSettingsPage().toStdString());
     setPage(stored.value_or(SettingsPage::sounds));
 }
 
@@ -195,7 +195,7 @@ void SettingsRootModel::appear()
 void SettingsRootModel::followStoredPage()
 {
     if (std::optional<SettingsPage> stored =
-            SettingsPages::fromRawValue(m_context.settings().lastSettingsPage().toStdString()))
+            SettingsPages::fromRawValue(m_services.settings.lastSettingsPage().toStdString()))
         setPage(*stored);
 }
 

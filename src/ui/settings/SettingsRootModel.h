@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/settings/SettingsPage.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QAbstractListModel>
 #include <QObject>
@@ -10,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class StudioContext;
+struct AppServices;
 
 // The sidebar's rows: the six pages in order, each knowing whether it opens its group.
 class SettingsPageList final : public QAbstractListModel
@@ -92,7 +91,8 @@ public:
         count
     };
 
-    SettingsRootModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    // `services` outlives the model.
+    explicit SettingsRootModel(const AppServices& services, QObject* parent = nullptr);
     ~SettingsRootModel() override;
 
     SettingsPage page() const { return m_page; }
@@ -137,7 +137,7 @@ private:
     // `appear` runs each time a page holding the section comes on screen.
     template <typename Model> void add(Section section, void (Model::*appear)() = nullptr)
     {
-        auto* model = new Model(m_context, m_services, this);
+        auto* model = new Model(m_services, this);
         m_models[static_cast<size_t>(section)] = model;
         if (appear)
             m_appear[static_cast<size_t>(section)] = [model, appear] { (model->*appear)(); };
@@ -146,8 +146,7 @@ private:
     void showSections();
     void appear();
 
-    StudioContext& m_context;
-    SettingsServices m_services;
+    const AppServices& m_services;
     SettingsPage m_page = SettingsPage::sounds;
     std::array<QObject*, static_cast<size_t>(Section::count)> m_models{};
     std::array<std::function<void()>, static_cast<size_t>(Section::count)> m_appear{};

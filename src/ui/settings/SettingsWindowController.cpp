@@ -7,9 +7,8 @@
 
 #include <QQuickWindow>
 
-SettingsWindowController::SettingsWindowController(StudioContext& context, const SettingsServices& services,
-                                                   MainMenuModel* menu, QObject* parent)
-    : QObject(parent), m_model(std::make_unique<SettingsRootModel>(context, services))
+SettingsWindowController::SettingsWindowController(const AppServices& services, MainMenuModel* menu, QObject* parent)
+    : QObject(parent), m_model(std::make_unique<SettingsRootModel>(services))
 {
     m_asked.start();
     QObject* object =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
 #include "ui/shell/WindowPlacement.h"
 
 #include <QElapsedTimer>
@@ -8,10 +7,10 @@
 #include <atomic>
 #include <memory>
 
+struct AppServices;
 class MainMenuModel;
 class QQuickWindow;
 class SettingsRootModel;
-class StudioContext;
 
 // The settings window: fixed 820 x 680 (shorter on a screen that is), native decorations, made
 // once and hidden on close, so its page and scroll position survive until the next showing.
@@ -24,9 +23,8 @@ public:
     static constexpr int kHeight = 680;
     static inline const char* const kThemedWindowIdentifier = "sonvyl.themedWindow";
 
-    // `menu` may be null (no menu bar); it outlives the controller.
-    SettingsWindowController(StudioContext& context, const SettingsServices& services, MainMenuModel* menu,
-                             QObject* parent = nullptr);
+    // `menu` may be null (no menu bar); it and `services` outlive the controller.
+    SettingsWindowController(const AppServices& services, MainMenuModel* menu, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
     // Shows the window, raises it and gives it the keyboard. The first showing restores the page.

@@ -1,7 +1,7 @@
 #include "ui/settings/SleepPageModel.h"
 
+#include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
-#include "ui/studio/StudioContext.h"
 
 const std::array<SleepTriggerList::Trigger, 4> SleepTriggerList::kTriggers{{
     {"mic", "The microphone is live", &SettingsStore::sleepTriggerMicrophone, &SettingsStore::setSleepTriggerMicrophone,
@@ -60,8 +60,7 @@ void SleepTriggerList::setChecked(int row, bool checked)
     (m_settings.*kTriggers[size_t(row)].set)(checked);
 }
 
-SleepPageModel::SleepPageModel(StudioContext& context, const SettingsServices&, QObject* parent)
-    : SleepPageModel(context.settings(), parent)
+SleepPageModel::SleepPageModel(const AppServices& services, QObject* parent) : SleepPageModel(services.settings, parent)
 {}
 
 SleepPageModel::SleepPageModel(SettingsStore& settings, QObject* parent)

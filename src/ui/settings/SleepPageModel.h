@@ -6,8 +6,7 @@
 #include <array>
 
 class SettingsStore;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The four sleep triggers, in the order the sleep monitor tests them; each title is the very
 // reason it reports, so the panel's "Sleeping · " line repeats the row.
@@ -48,7 +47,7 @@ class SleepPageModel final : public QObject
     Q_PROPERTY(QObject* triggers READ triggers CONSTANT)
 
 public:
-    SleepPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit SleepPageModel(const AppServices& services, QObject* parent = nullptr);
     explicit SleepPageModel(SettingsStore& settings, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }

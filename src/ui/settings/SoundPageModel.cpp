@@ -1,11 +1,11 @@
 #include "ui/settings/SoundPageModel.h"
 
+#include "app/AppServices.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/KitCatalog.h"
 #include "core/model/MouseSoundOption.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QVariantMap>
 
@@ -40,26 +40,18 @@ QString synthSubtitle(MouseProfile profile)
     const ClickRow* row = EnumTable::find(kClicks, profile);
     return row ? QString::fromUtf8(row->subtitle) : QString();
 }
-
-QString kitLabel(const Soundpack& kit)
-{
-    const auto& entries = KitCatalog::entries();
-    const auto entry = entries.find(kit.id());
-    const bool featured = entry != entries.end() && entry->second.featured;
-    return featured ? kit.config.metadata.name + kStar : kit.config.metadata.name;
-}
 } // namespace
 
-SoundPageModel::SoundPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : QObject(parent), m_context(context), m_devices(services.devices), m_outputEntries(this), m_kitEntries(this),
-      m_clickSoundEntries(this)
+SoundPageModel::SoundPageModel(const AppServices& services, QObject* parent)
+    : QObject(parent), m_services(services), m_kits(services), m_devices(services.devices), m_outputEntries(this),
+      m_kitEntries(this), m_clickSoundEntries(this)
 {
-    SettingsStore& settings = context.settings();
-    // The engine writes the selected id whenever the current kit changes: that is the cue.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
+    SettingsStore& settings = services.settings;
+    connect(&m_kits, &KitList::currentChanged, this, &SoundPageModel::refreshCurrentKit);
     connect(&settings, &SettingsStore::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
     connect(&settings, &SettingsStore::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
-    connect(&context.packStore(), &SoundpackStore::packsChanged, this, [this] {
+    // The kit list has its entries anew by then.
+    connect(&services.packStore, &SoundpackStore::packsChanged, this, [this] {
         rebuildKits();
         rebuildClickSounds();
     });
@@ -70,7 +62,7 @@ SoundPageModel::SoundPageModel(StudioContext& context, const SettingsServices& s
 
 SettingsStore* SoundPageModel::settingsObject() const
 {
-    return &m_context.settings();
+    return &m_services.settings;
 }
 
 void SoundPageModel::loadOutputDevices()
@@ -87,7 +79,7 @@ void SoundPageModel::loadOutputDevices()
 int SoundPageModel::outputIndex() const
 {
     // No stored device is row 0; a stored device the list lacks marks nothing.
-    return m_outputEntries.indexOfValue(m_context.settings().outputDeviceUID());
+    return m_outputEntries.indexOfValue(m_services.settings.outputDeviceUID());
 }
 
 QString SoundPageModel::outputText() const
@@ -101,27 +93,23 @@ void SoundPageModel::chooseOutput(int row)
 {
     if (row < 0 || row >= m_outputEntries.rowCount())
         return;
-    m_context.settings().setOutputDeviceUID(m_outputEntries.valueAt(row));
+    m_services.settings.setOutputDeviceUID(m_outputEntries.valueAt(row));
 }
 
 void SoundPageModel::rebuildKits()
 {
-    const std::vector<SoundpackPtr> keyboard = m_context.packStore().keyboardPacks();
     std::vector<Entry> entries;
-    for (const KitCatalog::Group& group : KitCatalog::grouped(keyboard)) {
-        const QString section = KitCatalog::title(group.first);
-        for (const SoundpackPtr& kit : group.second)
-            entries.push_back({kitLabel(*kit), QString::fromStdString(kit->id()), section});
+    for (const KitList::Entry& kit : m_kits.entries()) {
+        const QString& name = kit.kit->config.metadata.name;
+        entries.push_back({kit.featured ? name + kStar : name, QString::fromStdString(kit.kit->id()), kit.section});
     }
-    for (const SoundpackPtr& kit : KitCatalog::uncategorised(keyboard))
-        entries.push_back({kit->config.metadata.name, QString::fromStdString(kit->id()), QStringLiteral("Yours")});
     m_kitEntries.setEntries(std::move(entries));
     refreshCurrentKit();
 }
 
 void SoundPageModel::refreshCurrentKit()
 {
-    const SoundpackPtr kit = m_context.soundEngine().currentPack();
+    const SoundpackPtr kit = m_services.soundEngine.currentPack();
     const QString id = kit ? QString::fromStdString(kit->id()) : QString();
     const QString blurb = kit ? KitCatalog::packBlurb(*kit).value_or(QString()) : QString();
     // The marked row moves with the entries too, so announce after every rebuild.
@@ -132,14 +120,7 @@ void SoundPageModel::refreshCurrentKit()
 
 void SoundPageModel::selectKit(const QString& id)
 {
-    SoundpackPtr kit = m_context.packStore().resolvePack(id.toStdString());
-    if (!kit)
-        return;
-    m_context.soundEngine().setPack(std::move(kit));
-    // Choosing the kit that already is current writes no setting, so do not wait for one.
-    refreshCurrentKit();
-    if (!m_context.settings().switchPreviewDisabled())
-        m_context.soundEngine().playPackDemo();
+    m_kits.choose(id.toStdString());
 }
 
 void SoundPageModel::selectKitAt(int row)
@@ -157,7 +138,7 @@ void SoundPageModel::rebuildClickSounds()
     // The kits Sonvyl ships are made by its synthesiser at build time: they join the synthesised
     // clicks, and only kits of other makers count as recorded.
     std::vector<Entry> recorded;
-    for (const SoundpackPtr& kit : m_context.packStore().mousePacks()) {
+    for (const SoundpackPtr& kit : m_services.packStore.mousePacks()) {
         const bool ours = kit->config.metadata.brand == QLatin1String("Sonvyl");
         (ours ? entries : recorded)
             .push_back({kit->config.metadata.name, QString::fromStdString(kit->id()),
@@ -173,12 +154,12 @@ void SoundPageModel::rebuildClickSounds()
 
 int SoundPageModel::clickSoundIndex() const
 {
-    return m_clickSoundEntries.indexOfValue(m_context.settings().mouseSoundId());
+    return m_clickSoundEntries.indexOfValue(m_services.settings.mouseSoundId());
 }
 
 QString SoundPageModel::mouseSoundSubtitle() const
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
+    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.mouseSoundId().toStdString());
     switch (option.kind()) {
     case MouseSoundOption::Kind::synth:
         return synthSubtitle(option.profile());
@@ -194,18 +175,18 @@ QString SoundPageModel::mouseSoundSubtitle() const
 void SoundPageModel::chooseClickSound(int row)
 {
     if (row >= 0 && row < m_clickSoundEntries.rowCount())
-        m_context.settings().setMouseSoundId(m_clickSoundEntries.valueAt(row));
+        m_services.settings.setMouseSoundId(m_clickSoundEntries.valueAt(row));
 }
 
 void SoundPageModel::previewMouseSound()
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
-    m_context.soundEngine().playMouse(MouseButton::left, true, option);
+    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.mouseSoundId().toStdString());
+    m_services.soundEngine.playMouse(MouseButton::left, true, option);
 }
 
 void SoundPageModel::previewDing()
 {
-    m_context.soundEngine().playDing();
+    m_services.soundEngine.playDing();
 }
 
 QVariantList SoundPageModel::voicingRows() const

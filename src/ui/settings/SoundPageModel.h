@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "core/audio/AudioDeviceManager.h"
 #include "ui/settings/PickerListModel.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/shell/KitList.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,7 @@
 #include <vector>
 
 class SettingsStore;
-class StudioContext;
+struct AppServices;
 
 // The sound page: output, switch kit, voicing and flourishes. The toggles and sliders bind to the
 // settings store directly; this holds what is derived from several sources (the pickers, their
@@ -37,7 +38,7 @@ public:
     static constexpr float kPadPitchLower = 0.85f;
     static constexpr float kPadPitchUpper = 1.15f;
 
-    SoundPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit SoundPageModel(const AppServices& services, QObject* parent = nullptr);
 
     SettingsStore* settingsObject() const;
     PickerListModel* outputEntries() { return &m_outputEntries; }
@@ -78,7 +79,8 @@ private:
     void refreshCurrentKit();
     void rebuildClickSounds();
 
-    StudioContext& m_context;
+    const AppServices& m_services;
+    KitList m_kits;
     AudioDeviceManager* m_devices;
     PickerListModel m_outputEntries;
     PickerListModel m_kitEntries;

@@ -1,10 +1,10 @@
 #include "ui/settings/StatsPageModel.h"
 
+#include "app/AppServices.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "ui/settings/CompactNumber.h"
 #include "ui/settings/StatsFormat.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QLocale>
 
@@ -64,8 +64,8 @@ void StatsCardList::update(std::vector<Card> cards)
     }
 }
 
-StatsPageModel::StatsPageModel(StudioContext& context, const SettingsServices&, QObject* parent)
-    : StatsPageModel(context.settings(), context.typing(), parent)
+StatsPageModel::StatsPageModel(const AppServices& services, QObject* parent)
+    : StatsPageModel(services.settings, services.typing, parent)
 {}
 
 StatsPageModel::StatsPageModel(SettingsStore& settings, TypingMonitor& typing, QObject* parent)

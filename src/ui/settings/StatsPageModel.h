@@ -6,9 +6,8 @@
 #include <vector>
 
 class SettingsStore;
-class StudioContext;
+struct AppServices;
 class TypingMonitor;
-struct SettingsServices;
 
 // One row of figure cards (Best, Average, Accuracy or Keystrokes, Dings, Clicks).
 class StatsCardList final : public QAbstractListModel
@@ -60,7 +59,7 @@ class StatsPageModel final : public QObject
 public:
     static const QString kBurstInfo;
 
-    StatsPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit StatsPageModel(const AppServices& services, QObject* parent = nullptr);
     // For tests, and for anything that has the two without a context.
     StatsPageModel(SettingsStore& settings, TypingMonitor& typing, QObject* parent = nullptr);
 

@@ -1,9 +1,9 @@
 #include "ui/settings/VisualizerPageModel.h"
 
+#include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
 #include "ui/settings/PickerListModel.h"
 #include "ui/shell/VisualizerModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QVariantMap>
 
@@ -14,8 +14,8 @@ constexpr std::int64_t kShift = 56;
 constexpr std::int64_t kKeyK = 40;
 } // namespace
 
-VisualizerPageModel::VisualizerPageModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : VisualizerPageModel(context.settings(), parent)
+VisualizerPageModel::VisualizerPageModel(const AppServices& services, QObject* parent)
+    : VisualizerPageModel(services.settings, parent)
 {
     (void)services;
 }

@@ -6,8 +6,7 @@
 
 class PickerListModel;
 class SettingsStore;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The overlay section of the look page: its two switches bind straight to the store; the size
 // and position pickers mark the stored value's entry, or none for a value they do not list.
@@ -26,7 +25,7 @@ class VisualizerPageModel final : public QObject
 public:
     static constexpr float kPreviewCapSize = 40.0f;
 
-    VisualizerPageModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit VisualizerPageModel(const AppServices& services, QObject* parent = nullptr);
     explicit VisualizerPageModel(SettingsStore& settings, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }

@@ -1,19 +1,16 @@
 #include "ui/shell/KitsPageModel.h"
 
+#include "app/AppServices.h"
 #include "core/engine/SoundEngine.h"
-#include "core/model/KitCatalog.h"
-#include "core/model/SettingsStore.h"
-#include "core/model/SoundpackStore.h"
 
-KitsPageModel::KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, QObject* parent)
-    : QAbstractListModel(parent), m_settings(settings), m_packStore(packStore), m_engine(engine)
+KitsPageModel::KitsPageModel(const AppServices& services, QObject* parent)
+    : QAbstractListModel(parent), m_services(services), m_kits(services)
 {
-    connect(&packStore, &SoundpackStore::packsChanged, this, [this] {
+    connect(&m_kits, &KitList::entriesChanged, this, [this] {
         rebuild();
         updateCurrent();
     });
-    // A switch through the engine writes the selected kit; that is the only news of it.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &KitsPageModel::updateCurrent);
+    connect(&m_kits, &KitList::currentChanged, this, &KitsPageModel::updateCurrent);
     rebuild();
     updateCurrent();
 }
@@ -33,15 +30,15 @@ QVariant KitsPageModel::data(const QModelIndex& index, int role) const
     case TitleRole:
         return row.title;
     case IsHeaderRole:
-        return !row.kit;
+        return !row.entry;
     case KitIdRole:
-        return row.kit ? QString::fromStdString(row.kit->id()) : QString();
+        return row.entry ? QString::fromStdString(row.entry->kit->id()) : QString();
     case CurrentRole:
         return isCurrent(row);
     case FeaturedRole:
-        return row.featured;
+        return row.entry && row.entry->featured;
     case TooltipRole:
-        return row.tooltip;
+        return row.entry ? row.entry->tooltip : QString();
     default:
         return {};
     }
@@ -55,28 +52,21 @@ QHash<int, QByteArray> KitsPageModel::roleNames() const
 
 QString KitsPageModel::subtitle() const
 {
-    SoundpackPtr kit = m_engine ? m_engine->currentPack() : nullptr;
+    SoundpackPtr kit = m_services.soundEngine.currentPack();
     return kit ? kit->config.metadata.name : QString();
 }
 
 bool KitsPageModel::isCurrent(const Row& row) const
 {
     // By id, so two loaded kits with one id are both marked.
-    return row.kit && m_hasCurrent && row.kit->id() == m_currentId;
+    return row.entry && m_hasCurrent && row.entry->kit->id() == m_currentId;
 }
 
 void KitsPageModel::select(int index)
 {
-    if (index < 0 || size_t(index) >= m_rows.size() || !m_rows[size_t(index)].kit || !m_engine)
+    if (index < 0 || size_t(index) >= m_rows.size() || !m_rows[size_t(index)].entry)
         return;
-    SoundpackPtr kit = m_packStore.resolvePack(m_rows[size_t(index)].kit->id());
-    if (!kit)
-        return;
-    m_engine->setPack(kit);
-    if (!m_settings.switchPreviewDisabled())
-        m_engine->playPackDemo();
-    // Choosing the kit that was already current writes nothing, so mark it here too.
-    updateCurrent();
+    m_kits.choose(m_rows[size_t(index)].entry->kit->id());
 }
 
 void KitsPageModel::refresh()
@@ -86,30 +76,15 @@ void KitsPageModel::refresh()
 
 void KitsPageModel::rebuild()
 {
-    const std::vector<SoundpackPtr> kits = m_packStore.keyboardPacks();
     const int before = count();
     beginResetModel();
     m_rows.clear();
-    const auto addKit = [this](const SoundpackPtr& kit) {
-        const auto& entries = KitCatalog::entries();
-        auto entry = entries.find(kit->id());
-        Row row;
-        row.title = kit->config.metadata.name;
-        row.kit = kit;
-        row.featured = entry != entries.end() && entry->second.featured;
-        row.tooltip = KitCatalog::packBlurb(*kit).value_or(kit->config.metadata.name);
-        m_rows.push_back(std::move(row));
-    };
-    for (const KitCatalog::Group& group : KitCatalog::grouped(kits)) {
-        m_rows.push_back(Row{KitCatalog::title(group.first).toUpper(), nullptr, false, {}});
-        for (const SoundpackPtr& kit : group.second)
-            addKit(kit);
-    }
-    const std::vector<SoundpackPtr> yours = KitCatalog::uncategorised(kits);
-    if (!yours.empty()) {
-        m_rows.push_back(Row{QStringLiteral("YOURS"), nullptr, false, {}});
-        for (const SoundpackPtr& kit : yours)
-            addKit(kit);
+    const KitList::Entry* last = nullptr;
+    for (const KitList::Entry& entry : m_kits.entries()) {
+        if (!last || last->section != entry.section)
+            m_rows.push_back(Row{entry.section.toUpper(), std::nullopt});
+        m_rows.push_back(Row{entry.kit->config.metadata.name, entry});
+        last = &entry;
     }
     endResetModel();
     if (count() != before)
@@ -118,7 +93,7 @@ void KitsPageModel::rebuild()
 
 void KitsPageModel::updateCurrent()
 {
-    SoundpackPtr kit = m_engine ? m_engine->currentPack() : nullptr;
+    SoundpackPtr kit = m_services.soundEngine.currentPack();
     m_hasCurrent = kit != nullptr;
     m_currentId = kit ? kit->id() : std::string();
     if (!m_rows.empty())

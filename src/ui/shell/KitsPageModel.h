@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/model/Soundpack.h"
+#include "ui/shell/KitList.h"
 
 #include <QAbstractListModel>
 #include <QString>
+#include <optional>
 #include <vector>
 
-class SettingsStore;
-class SoundEngine;
-class SoundpackStore;
+struct AppServices;
 
-// The panel's kits page: every keyboard kit, grouped by family (then the user's own), one row
-// per title and per kit, with the engine's current kit marked. Choosing a kit switches the
-// engine and plays its preview unless previews are off; the panel stays open.
+// The panel's kits page: the kit list with a title row before each of its sections, the engine's
+// current kit marked. Choosing a kit switches the engine and plays its preview unless previews
+// are off; the panel stays open.
 class KitsPageModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,7 +29,8 @@ public:
         TooltipRole,
     };
 
-    KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, QObject* parent = nullptr);
+    // `services` outlives the model.
+    explicit KitsPageModel(const AppServices& services, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -40,8 +41,7 @@ public:
     int count() const { return int(m_rows.size()); }
 
     Q_INVOKABLE void select(int row);
-    // Re-reads the engine's current kit, which nothing announces. The list follows the kit
-    // store's reloads by itself.
+    // Re-reads the engine's current kit. The list follows the kit store's reloads by itself.
     Q_INVOKABLE void refresh();
 
 signals:
@@ -51,19 +51,16 @@ signals:
 private:
     struct Row
     {
-        QString title; // the family title in capitals, or the kit's name
-        SoundpackPtr kit;
-        bool featured = false;
-        QString tooltip;
+        QString title;                       // the section in capitals, or the kit's name
+        std::optional<KitList::Entry> entry; // none for a title
     };
 
     void rebuild();
     void updateCurrent();
     bool isCurrent(const Row& row) const;
 
-    SettingsStore& m_settings;
-    SoundpackStore& m_packStore;
-    SoundEngine* m_engine;
+    const AppServices& m_services;
+    KitList m_kits;
     std::vector<Row> m_rows;
     std::string m_currentId;
     bool m_hasCurrent = false;

@@ -1,5 +1,6 @@
 #include "ui/shell/MenuBarController.h"
 
+#include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
@@ -13,14 +14,14 @@
 
 Q_LOGGING_CATEGORY(lcTray, "app.morvane.sonvyl.tray")
 
-MenuBarController::MenuBarController(Services services, const GlobalShortcut* shortcut, std::unique_ptr<TrayIcon> tray,
+MenuBarController::MenuBarController(const AppServices& services, std::unique_ptr<TrayIcon> tray,
                                      std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_tray(std::move(tray)), m_screens(std::move(screens)),
+    : QObject(parent), m_services(services), m_tray(std::move(tray)), m_screens(std::move(screens)),
       m_panelFactory(std::move(panelFactory))
 {
-    m_mainPage = std::make_unique<MainPageModel>(m_services.settings, m_services.soundEngine, m_model,
-                                                 m_services.isTrusted, m_services.quit, shortcut);
-    m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine);
+    m_mainPage = std::make_unique<MainPageModel>(m_services.settings, &m_services.soundEngine, m_model,
+                                                 m_services.isTrusted, m_services.quit, m_services.shortcut);
+    m_kitsPage = std::make_unique<KitsPageModel>(m_services);
     m_mixesPage = std::make_unique<MixesPageModel>(m_services.settings, m_model);
 
     m_model.onDismiss = [guard = QPointer<MenuBarController>(this)] {
@@ -38,6 +39,11 @@ MenuBarController::~MenuBarController()
 {
     // The window's view holds the page models; it goes first.
     m_panel.reset();
+}
+
+SettingsStore& MenuBarController::settings()
+{
+    return m_services.settings;
 }
 
 int MenuBarController::pageHeight(MenuPanelModel::Page page, size_t mixCount, bool bannerShown)

@@ -12,16 +12,12 @@
 #include <memory>
 #include <optional>
 
-class Clock;
-class GlobalShortcut;
-class MainQueue;
+struct AppServices;
 class MainPageModel;
 class KitsPageModel;
 class MixesPageModel;
 class PanelWindow;
 class SettingsStore;
-class SoundEngine;
-class SoundpackStore;
 
 // The tray icon and its panel: keeps the icon in step with the settings, turns clicks into a
 // sound toggle or the panel, and sizes the panel to the page it shows. The panel's window is
@@ -44,20 +40,11 @@ public:
     // that closed it, not a new request.
     static constexpr double kReopenGuard = 0.3;
 
-    struct Services
-    {
-        SettingsStore& settings;
-        SoundpackStore& packStore;
-        SoundEngine* soundEngine;
-        MainQueue& mainQueue;
-        Clock& clock;
-        std::function<bool()> isTrusted;
-        std::function<void()> quit;
-    };
     using PanelFactory = std::function<std::unique_ptr<PanelWindow>(MenuBarController&)>;
 
-    // The status line names `shortcut`'s combination; without a shortcut it names the default.
-    MenuBarController(Services services, const GlobalShortcut* shortcut, std::unique_ptr<TrayIcon> tray,
+    // The status line names the combination of the services' shortcut, or the default without
+    // one. `services` outlives the controller.
+    MenuBarController(const AppServices& services, std::unique_ptr<TrayIcon> tray,
                       std::unique_ptr<PanelScreens> screens, PanelFactory panelFactory, QObject* parent = nullptr);
     ~MenuBarController() override;
 
@@ -67,7 +54,7 @@ public:
     MainPageModel& mainPage() { return *m_mainPage; }
     KitsPageModel& kitsPage() { return *m_kitsPage; }
     MixesPageModel& mixesPage() { return *m_mixesPage; }
-    SettingsStore& settings() { return m_services.settings; }
+    SettingsStore& settings();
     TrayIcon& tray() { return *m_tray; }
     // Null until the panel first opens.
     PanelWindow* panel() { return m_panel.get(); }
@@ -93,7 +80,7 @@ private:
     QRect placement(QSize size) const;
     void closePanel();
 
-    Services m_services;
+    const AppServices& m_services;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<PanelScreens> m_screens;
     PanelFactory m_panelFactory;

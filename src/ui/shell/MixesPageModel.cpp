@@ -5,11 +5,23 @@
 #include "ui/shell/MenuPanelModel.h"
 
 MixesPageModel::MixesPageModel(SettingsStore& settings, MenuPanelModel& panel, QObject* parent)
-    : QAbstractListModel(parent), m_settings(settings), m_panel(panel), m_mixes(settings.mixes()),
-      m_activeId(settings.activeMixId()), m_activeExists(settings.activeMix().has_value())
+    : QAbstractListModel(parent), m_settings(settings), m_panel(panel), m_mixes(settings), m_count(rowCount())
 {
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixesPageModel::mixesChanged);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixesPageModel::activeMixChanged);
+    // The mix list's rows, one further down.
+    connect(&m_mixes, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&m_mixes, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(&m_mixes, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                emit dataChanged(index(first.row() + 1), index(last.row() + 1));
+            });
+    connect(&m_mixes, &MixListModel::changed, this, [this] {
+        emit dataChanged(index(0), index(0), {MarkedRole});
+        if (rowCount() != m_count) {
+            m_count = rowCount();
+            emit countChanged();
+        }
+        emit activeChanged();
+    });
 }
 
 QString MixesPageModel::partCountText(size_t assignments)
@@ -21,7 +33,7 @@ QString MixesPageModel::partCountText(size_t assignments)
 
 int MixesPageModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_mixes.size()) + 1;
+    return parent.isValid() ? 0 : m_mixes.rowCount() + 1;
 }
 
 QVariant MixesPageModel::data(const QModelIndex& index, int role) const
@@ -29,22 +41,19 @@ QVariant MixesPageModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const bool off = index.row() == 0;
-    const SoundMix* mix = off ? nullptr : &m_mixes[size_t(index.row() - 1)];
+    const MixRow* mix = off ? nullptr : &m_mixes.rows()[size_t(index.row() - 1)];
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
-        return off ? QStringLiteral("Off — main kit only") : QString::fromStdString(mix->name);
+        return off ? QStringLiteral("Off — main kit only") : mix->name;
     case SubtitleRole:
-        return off ? QString() : partCountText(mix->assignments.size());
+        return off ? QString() : partCountText(mix->assignments);
     case MarkedRole:
-        // An active id that names no mix plays the main kit alone, so it reads as "Off".
-        if (off)
-            return !m_activeExists;
-        return m_activeId && *m_activeId == mix->id;
+        return off ? !m_mixes.hasActive() : mix->active;
     case IsOffRole:
         return off;
     case MixIdRole:
-        return off ? QString() : QString::fromStdString(mix->id);
+        return off ? QString() : mix->id;
     default:
         return {};
     }
@@ -72,31 +81,10 @@ void MixesPageModel::select(int row)
     if (row == 0)
         m_settings.setActiveMix(std::nullopt);
     else
-        m_settings.setActiveMix(m_mixes[size_t(row - 1)].id);
+        m_settings.setActiveMix(m_mixes.rows()[size_t(row - 1)].id.toStdString());
 }
 
 void MixesPageModel::editMix()
 {
     m_panel.openPage(SettingsPage::mix);
-}
-
-void MixesPageModel::mixesChanged()
-{
-    const size_t before = m_mixes.size();
-    beginResetModel();
-    m_mixes = m_settings.mixes();
-    m_activeId = m_settings.activeMixId();
-    m_activeExists = m_settings.activeMix().has_value();
-    endResetModel();
-    if (m_mixes.size() != before)
-        emit countChanged();
-    emit activeChanged();
-}
-
-void MixesPageModel::activeMixChanged()
-{
-    m_activeId = m_settings.activeMixId();
-    m_activeExists = m_settings.activeMix().has_value();
-    emit dataChanged(index(0), index(rowCount() - 1), {MarkedRole});
-    emit activeChanged();
 }

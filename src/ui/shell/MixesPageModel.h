@@ -1,19 +1,15 @@
 #pragma once
 
+#include "ui/shell/MixListModel.h"
+
 #include <QAbstractListModel>
 #include <QString>
-
-#include "core/model/SoundMix.h"
-
-#include <optional>
-#include <string>
-#include <vector>
 
 class MenuPanelModel;
 class SettingsStore;
 
-// The panel's mixes page: "Off" first, then the user's mixes in stored order, the active one
-// marked. Choosing a row makes that mix active (or none); the panel stays open.
+// The panel's mixes page: "Off" first, then the mix list, the active one marked. Choosing a row
+// makes that mix active (or none); the panel stays open.
 class MixesPageModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -49,13 +45,8 @@ signals:
     void countChanged();
 
 private:
-    void mixesChanged();
-    void activeMixChanged();
-
     SettingsStore& m_settings;
     MenuPanelModel& m_panel;
-    // Copies, so the rows change only inside a reset, never under a view's feet.
-    std::vector<SoundMix> m_mixes;
-    std::optional<std::string> m_activeId;
-    bool m_activeExists = false;
+    MixListModel m_mixes;
+    int m_count = 0;
 };

@@ -1,7 +1,6 @@
 #include "ui/shell/UiEngine.h"
 
 #include "platform/MemoryUserDefaults.h"
-#include "ui/shell/CoreFace.h"
 #include "ui/shell/ReturnActivatesButtons.h"
 #include "ui/shell/ShellLog.h"
 #include "ui/shell/ThemeStore.h"
@@ -19,7 +18,6 @@ Q_LOGGING_CATEGORY(lcShell, "app.morvane.sonvyl.shell")
 namespace {
 QQmlEngine* g_engine = nullptr;
 ThemeStore* g_themeStore = nullptr;
-CoreFace* g_core = nullptr;
 
 struct FallbackTheme
 {
@@ -79,17 +77,4 @@ ThemeStore& UiEngine::themeStore()
         return *g_themeStore;
     static const std::unique_ptr<FallbackTheme> fallback = std::make_unique<FallbackTheme>();
     return fallback->store;
-}
-
-void UiEngine::setCore(CoreFace* core)
-{
-    g_core = core;
-}
-
-CoreFace& UiEngine::core()
-{
-    if (g_core)
-        return *g_core;
-    static CoreFace empty{CoreFace::Parts{}};
-    return empty;
 }

@@ -2,7 +2,6 @@
 
 #include <QVariantMap>
 
-class CoreFace;
 class QObject;
 class QString;
 class QQmlEngine;
@@ -10,8 +9,9 @@ class QUrl;
 class ThemeStore;
 
 // The one QML engine every window shares, made when the first window needs it: nothing of
-// Qt Quick is loaded while only the tray icon shows. QML reaches the shared services through
-// the singletons of Sonvyl.Shell: ThemeStore (with Theme, Fonts and Motion) and Core.
+// Qt Quick is loaded while only the tray icon shows. QML reaches the theme through the
+// singletons of Sonvyl.Shell: ThemeStore (with Theme, Fonts and Motion); each view reaches the
+// rest through its model.
 class UiEngine
 {
 public:
@@ -28,7 +28,4 @@ public:
     // one, a store over in-memory defaults (tests, tools).
     static void setThemeStore(ThemeStore* store);
     static ThemeStore& themeStore();
-    // The core's face (the singleton Core); without one, a face with nothing behind it.
-    static void setCore(CoreFace* core);
-    static CoreFace& core();
 };

@@ -1,5 +1,6 @@
 #include "ui/studio/CreateViewModel.h"
 
+#include "app/AppServices.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/SynthEngine.h"
 #include "core/audio/UserKitWriter.h"
@@ -8,7 +9,7 @@
 #include "core/model/Slug.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/RandomSource.h"
-#include "ui/studio/StudioContext.h"
+#include "ui/shell/KitList.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -37,13 +38,13 @@ bool sameFolder(const std::string& a, const QString& b)
 }
 } // namespace
 
-CreateViewModel::CreateViewModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : CreateViewModel(context, services, context.audioPlayer(), storeWriter(context.packStore()), parent)
+CreateViewModel::CreateViewModel(const AppServices& services, QObject* parent)
+    : CreateViewModel(services, services.audioPlayer, storeWriter(services.packStore), parent)
 {}
 
-CreateViewModel::CreateViewModel(StudioContext& context, const SettingsServices& services, SamplePlayer& previewPlayer,
-                                 KitWriter writer, QObject* parent)
-    : QObject(parent), m_context(context), m_previewPlayer(previewPlayer), m_writer(std::move(writer)),
+CreateViewModel::CreateViewModel(const AppServices& services, SamplePlayer& previewPlayer, KitWriter writer,
+                                 QObject* parent)
+    : QObject(parent), m_services(services), m_previewPlayer(previewPlayer), m_writer(std::move(writer)),
       m_random(services.random ? services.random : &SystemRandomSource::shared())
 {}
 
@@ -134,7 +135,7 @@ void CreateViewModel::save()
         setStatus(QStringLiteral("Could not save: ") + error);
         return;
     }
-    SoundpackStore& store = m_context.packStore();
+    SoundpackStore& store = m_services.packStore;
     store.reload();
     const QString id = kitIdForName(m_name);
     SoundpackPtr kit = store.resolvePack(id.toStdString());
@@ -146,7 +147,7 @@ void CreateViewModel::save()
                 .arg(id));
         return;
     }
-    m_context.soundEngine().setPack(std::move(kit));
+    KitList::choose(m_services, std::move(kit), KitList::Demo::never);
     setStatus(QStringLiteral("Saved and selected. Type anywhere to hear it."));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "core/audio/SynthParams.h"
-#include "ui/settings/SettingsServices.h"
 #include "ui/studio/StudioKnob.h"
 
 #include <QObject>
@@ -11,7 +11,7 @@
 #include <functional>
 
 class SamplePlayer;
-class StudioContext;
+struct AppServices;
 
 // The switch designer: four knobs and a switch shape one synthesised click, "Preview" plays a
 // fresh take of it, "Save" writes it as the user kit "custom-<slug>" and makes it the main kit.
@@ -38,9 +38,9 @@ public:
     static constexpr SynthParams kInitialParams{150.0f, 0.9f, 45.0f, 5200.0f, false};
 
     // Writes into the kit store's own user kit folder and previews through the context's player.
-    CreateViewModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
-    CreateViewModel(StudioContext& context, const SettingsServices& services, SamplePlayer& previewPlayer,
-                    KitWriter writer, QObject* parent = nullptr);
+    explicit CreateViewModel(const AppServices& services, QObject* parent = nullptr);
+    CreateViewModel(const AppServices& services, SamplePlayer& previewPlayer, KitWriter writer,
+                    QObject* parent = nullptr);
 
     const SynthParams& params() const { return m_params; }
     float bodyHz() const { return m_params.bodyHz; }
@@ -84,7 +84,7 @@ private:
     void setField(float SynthParams::*field, int knob, float value);
     void setStatus(const QString& status);
 
-    StudioContext& m_context;
+    const AppServices& m_services;
     SamplePlayer& m_previewPlayer;
     KitWriter m_writer;
     RandomSource* m_random;

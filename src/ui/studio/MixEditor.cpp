@@ -1,5 +1,7 @@
 #include "ui/studio/MixEditor.h"
 
+#include "ui/shell/KitList.h"
+
 #include <algorithm>
 
 QString MixSource::label() const
@@ -17,31 +19,34 @@ QString MixSource::label() const
 
 namespace MixEditor {
 
+namespace {
+MixSource sourceOf(const KitList::Entry& entry)
+{
+    return entry.family ? MixSource::of(*entry.family) : MixSource::yours();
+}
+} // namespace
+
 std::vector<MixSource> sources(const Packs& keyboardPacks)
 {
+    // One tab per section of the kit list.
     std::vector<MixSource> tabs{MixSource::mainKit()};
-    for (const KitCatalog::Group& group : KitCatalog::grouped(keyboardPacks))
-        tabs.push_back(MixSource::of(group.first));
-    if (!KitCatalog::uncategorised(keyboardPacks).empty())
-        tabs.push_back(MixSource::yours());
+    for (const KitList::Entry& entry : KitList::entriesOf(keyboardPacks)) {
+        if (tabs.back() != sourceOf(entry))
+            tabs.push_back(sourceOf(entry));
+    }
     return tabs;
 }
 
 Packs kits(const MixSource& source, const Packs& keyboardPacks)
 {
-    switch (source.kind) {
-    case MixSource::Kind::main:
-        return {};
-    case MixSource::Kind::yours:
-        return KitCatalog::uncategorised(keyboardPacks);
-    case MixSource::Kind::family:
-        for (KitCatalog::Group& group : KitCatalog::grouped(keyboardPacks)) {
-            if (group.first == source.family)
-                return std::move(group.second);
-        }
-        return {};
+    Packs listed;
+    if (source.kind == MixSource::Kind::main)
+        return listed;
+    for (const KitList::Entry& entry : KitList::entriesOf(keyboardPacks)) {
+        if (sourceOf(entry) == source)
+            listed.push_back(entry.kit);
     }
-    return {};
+    return listed;
 }
 
 MixSource sourceForGroup(const SoundMix::Assignments& assignments, KeyGroup group)

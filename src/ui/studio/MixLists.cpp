@@ -23,27 +23,6 @@ QHash<int, QByteArray> ChipListModel::roleNames() const
     return {{TextRole, "text"}, {SelectedRole, "selected"}, {TooltipRole, "tooltip"}};
 }
 
-QVariant MixListModel::data(const QModelIndex& index, int role) const
-{
-    const auto* row = rowAt(index);
-    if (!row)
-        return {};
-    switch (role) {
-    case IdRole:
-        return row->id;
-    case Qt::DisplayRole:
-    case NameRole:
-        return row->name;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> MixListModel::roleNames() const
-{
-    return {{IdRole, "mixId"}, {NameRole, "name"}};
-}
-
 QVariant AssignedGroupsModel::data(const QModelIndex& index, int role) const
 {
     const auto* row = rowAt(index);

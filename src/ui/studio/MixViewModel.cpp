@@ -1,11 +1,10 @@
 #include "ui/studio/MixViewModel.h"
 
+#include "app/AppServices.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MainQueue.h"
-#include "ui/settings/SettingsServices.h"
 #include "ui/studio/MixKeyboard.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QPointer>
 
@@ -23,28 +22,24 @@ std::optional<std::string> optionalId(const QString& text)
 }
 } // namespace
 
-MixViewModel::MixViewModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : QObject(parent), m_context(context), m_mainQueue(services.mainQueue), m_mixes(this), m_assigned(this),
-      m_tabs(this), m_kitChips(this), m_soundChips(this)
+MixViewModel::MixViewModel(const AppServices& services, QObject* parent)
+    : QObject(parent), m_services(services), m_mainQueue(services.mainQueue), m_mixes(services.settings, this),
+      m_assigned(this), m_tabs(this), m_kitChips(this), m_soundChips(this)
 {
     for (int r = 0; r < MixKeyboard::kRowCount; ++r)
         m_rows[std::size_t(r)] = new KeyRowModel(r, this);
 
-    SettingsStore& settings = m_context.settings();
+    SettingsStore& settings = m_services.settings;
     connect(&settings, &SettingsStore::mixesChanged, this, &MixViewModel::refresh);
     connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixViewModel::refresh);
-    connect(&m_context.packStore(), &SoundpackStore::packsChanged, this, &MixViewModel::refresh);
+    connect(&m_services.packStore, &SoundpackStore::packsChanged, this, &MixViewModel::refresh);
     // The delegate switches the engine's kit on a later main-queue turn; look after it has.
     connect(&settings, &SettingsStore::selectedPackIdChanged, this, [this] {
-        if (!m_mainQueue) {
-            refresh();
-            return;
-        }
         if (m_refreshQueued)
             return;
         m_refreshQueued = true;
         QPointer<MixViewModel> self(this);
-        m_mainQueue->async([self] {
+        m_mainQueue.async([self] {
             if (!self)
                 return;
             self->m_refreshQueued = false;
@@ -139,7 +134,7 @@ QString MixViewModel::namingConfirmText() const
 
 void MixViewModel::selectMix(const QString& id)
 {
-    m_context.settings().setActiveMix(optionalId(id));
+    m_services.settings.setActiveMix(optionalId(id));
 }
 
 void MixViewModel::promptMixName(bool rename)
@@ -165,7 +160,7 @@ void MixViewModel::acceptMixName(const QString& text)
     const QString name = MixEditor::trimSpacesAndTabs(text);
     if (name.isEmpty())
         return;
-    SettingsStore& settings = m_context.settings();
+    SettingsStore& settings = m_services.settings;
     if (rename) {
         // The mix active now, which may not be the one the dialog opened on.
         if (std::optional<SoundMix> active = settings.activeMix()) {
@@ -179,7 +174,7 @@ void MixViewModel::acceptMixName(const QString& text)
     if (!first)
         return;
     SoundMix::Assignments starter =
-        MixEditor::starterAssignments(*m_context.packStore().packs(), m_context.soundEngine().currentPack());
+        MixEditor::starterAssignments(*m_services.packStore.packs(), m_services.soundEngine.currentPack());
     if (starter.empty())
         return;
     created.assignments = std::move(starter);
@@ -192,14 +187,14 @@ void MixViewModel::resetAllGroups()
         return;
     SoundMix cleared = *m_active;
     cleared.assignments.clear();
-    m_context.settings().updateMix(cleared);
+    m_services.settings.updateMix(cleared);
 }
 
 void MixViewModel::deleteActiveMix()
 {
     setConfirmingDelete(false);
-    if (std::optional<SoundMix> active = m_context.settings().activeMix())
-        m_context.settings().deleteMix(active->id);
+    if (std::optional<SoundMix> active = m_services.settings.activeMix())
+        m_services.settings.deleteMix(active->id);
 }
 
 // ---- Keyboard map and list ----
@@ -235,8 +230,8 @@ qreal MixViewModel::capFillOpacity(bool lit, bool hovered, bool editing) const
 
 void MixViewModel::preview(KeyGroup group)
 {
-    if (!m_context.settings().switchPreviewDisabled())
-        m_context.soundEngine().previewKey(MixKeyboard::previewKeyCode(group));
+    if (!m_services.settings.switchPreviewDisabled())
+        m_services.soundEngine.previewKey(MixKeyboard::previewKeyCode(group));
 }
 
 void MixViewModel::selectGroup(int index)
@@ -247,7 +242,7 @@ void MixViewModel::selectGroup(int index)
     const bool changed = m_editing != group;
     m_editing = group;
     m_browsing = MixEditor::sourceForGroup(m_active->assignments, *group);
-    refreshEditor(*m_context.packStore().packs());
+    refreshEditor(*m_services.packStore.packs());
     if (changed)
         emit editingChanged();
     emit stateChanged();
@@ -259,7 +254,7 @@ void MixViewModel::clearGroup(int index)
     const std::optional<KeyGroup> group = groupAt(index);
     if (!group || !m_active)
         return;
-    m_context.settings().setVoice(std::nullopt, rawValue(*group), m_active->id);
+    m_services.settings.setVoice(std::nullopt, rawValue(*group), m_active->id);
     if (m_editing == group)
         dismissEditor();
 }
@@ -289,7 +284,7 @@ void MixViewModel::dismissEditor()
         return;
     m_editing.reset();
     emit editingChanged();
-    refreshEditor(*m_context.packStore().packs());
+    refreshEditor(*m_services.packStore.packs());
     emit stateChanged();
 }
 
@@ -305,7 +300,7 @@ void MixViewModel::setBrowsing(const MixSource& source)
     if (m_browsing == source)
         return;
     m_browsing = source;
-    refreshEditor(*m_context.packStore().packs());
+    refreshEditor(*m_services.packStore.packs());
     emit stateChanged();
 }
 
@@ -315,7 +310,7 @@ void MixViewModel::assignVoice(const std::optional<std::string>& kitId, const st
         return;
     const KeyGroup group = *m_editing;
     // Returns once the engine has loaded what the mix now uses, so the preview plays the choice.
-    m_context.settings().setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
+    m_services.settings.setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
     preview(group);
 }
 
@@ -325,7 +320,7 @@ void MixViewModel::chooseSource(int tab)
         return;
     const MixSource source = m_tabSources[std::size_t(tab)];
     setBrowsing(source);
-    const SoundpackStore::PacksPtr packs = m_context.packStore().packs();
+    const SoundpackStore::PacksPtr packs = m_services.packStore.packs();
     const MixVoice* voice = editedVoice();
     const std::optional<std::string> sound = voice ? voice->sound : std::nullopt;
     if (source.kind == MixSource::Kind::main) {
@@ -344,7 +339,7 @@ void MixViewModel::chooseKit(int kit)
     const SoundpackPtr chosen = m_kitList[std::size_t(kit)];
     const MixVoice* voice = editedVoice();
     const std::optional<std::string> sound = voice ? voice->sound : std::nullopt;
-    assignVoice(chosen->id(), MixEditor::keptSound(sound, chosen->id(), *m_context.packStore().packs(), m_current));
+    assignVoice(chosen->id(), MixEditor::keptSound(sound, chosen->id(), *m_services.packStore.packs(), m_current));
 }
 
 void MixViewModel::chooseSound(int sound)
@@ -361,7 +356,7 @@ void MixViewModel::resetGroup()
 {
     if (!m_active || !m_editing)
         return;
-    m_context.settings().setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
+    m_services.settings.setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
     setBrowsing(MixSource::mainKit());
 }
 
@@ -385,21 +380,16 @@ void MixViewModel::appear()
 
 void MixViewModel::refresh()
 {
-    SettingsStore& settings = m_context.settings();
-    const SoundpackStore::PacksPtr packs = m_context.packStore().packs();
+    SettingsStore& settings = m_services.settings;
+    const SoundpackStore::PacksPtr packs = m_services.packStore.packs();
     m_active = settings.activeMix();
-    m_current = m_context.soundEngine().currentPack();
+    m_current = m_services.soundEngine.currentPack();
     // With no mix playing the keyboard map, and the cap the editor hung from, are gone.
     if (!m_active && m_editing) {
         m_editing.reset();
         m_browsing = MixSource::mainKit();
         emit editingChanged();
     }
-
-    std::vector<MixRow> mixRows;
-    for (const SoundMix& mix : settings.mixes())
-        mixRows.push_back({QString::fromStdString(mix.id), QString::fromStdString(mix.name)});
-    m_mixes.setRows(std::move(mixRows));
 
     std::vector<AssignedRow> assignedRows;
     if (m_active) {

@@ -3,6 +3,7 @@
 #include "core/input/KeyGroup.h"
 #include "core/model/SoundMix.h"
 #include "core/model/SoundpackStore.h"
+#include "ui/shell/MixListModel.h"
 #include "ui/studio/MixEditor.h"
 #include "ui/studio/MixLists.h"
 
@@ -15,8 +16,7 @@
 #include <vector>
 
 class MainQueue;
-class StudioContext;
-struct SettingsServices;
+struct AppServices;
 
 // The mix page: the mix bar and its menu, the naming and delete dialogs, the keyboard map, the
 // "In this mix" list and the group editor. Every change goes through the settings store's mix
@@ -66,7 +66,7 @@ class MixViewModel final : public QObject
     Q_PROPERTY(ChipListModel* soundChips READ soundChips CONSTANT)
 
 public:
-    MixViewModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit MixViewModel(const AppServices& services, QObject* parent = nullptr);
     ~MixViewModel() override;
 
     QString headerCaption() const;
@@ -157,8 +157,8 @@ private:
     void refreshEditor(const SoundpackStore::Packs& packs);
     void setBrowsing(const MixSource& source);
 
-    StudioContext& m_context;
-    MainQueue* m_mainQueue;
+    const AppServices& m_services;
+    MainQueue& m_mainQueue;
     bool m_refreshQueued = false;
 
     std::optional<SoundMix> m_active;

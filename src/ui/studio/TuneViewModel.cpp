@@ -1,8 +1,8 @@
 #include "ui/studio/TuneViewModel.h"
 
+#include "app/AppServices.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
-#include "ui/studio/StudioContext.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ const std::array<StudioKnob, 4> TuneViewModel::kKnobs = {{
     {"panWidth", "Stereo", 0.0f, 1.0f, 1.0f, "mono", "wide"},
 }};
 
-TuneViewModel::TuneViewModel(StudioContext& context, const SettingsServices& services, QObject* parent)
-    : QObject(parent), m_context(context), m_testStrip(context.soundEngine(), services.mainQueue, this)
+TuneViewModel::TuneViewModel(const AppServices& services, QObject* parent)
+    : QObject(parent), m_services(services), m_testStrip(services.soundEngine, &services.mainQueue, this)
 {}
 
 QString TuneViewModel::title() const
@@ -32,11 +32,11 @@ QVariantList TuneViewModel::knobs() const
 
 void TuneViewModel::load()
 {
-    const SoundpackPtr kit = m_context.soundEngine().currentPack();
+    const SoundpackPtr kit = m_services.soundEngine.currentPack();
     m_packName = kit ? kit->config.metadata.name : QStringLiteral("None");
     m_packId = kit ? QString::fromStdString(kit->id()) : QString();
     // The view starts afresh at every showing: without a kit that is the neutral tuning.
-    m_tuning = kit ? m_context.settings().tuning(kit->id()) : PackTuning::neutral();
+    m_tuning = kit ? m_services.settings.tuning(kit->id()) : PackTuning::neutral();
     emit packChanged();
     emit tuningChanged();
 }
@@ -67,5 +67,5 @@ void TuneViewModel::save()
 {
     // Without a kit the knobs only move the view.
     if (!m_packId.isEmpty())
-        m_context.settings().setTuning(m_tuning, m_packId.toStdString());
+        m_services.settings.setTuning(m_tuning, m_packId.toStdString());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "core/model/PackTuning.h"
-#include "ui/settings/SettingsServices.h"
 #include "ui/studio/KeycapTestStripModel.h"
 #include "ui/studio/StudioKnob.h"
 
@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <array>
 
-class StudioContext;
+struct AppServices;
 
 // The tuner of the main kit: pitch, loudness, variation and stereo width. The store does not
 // announce tunings, so this keeps its own copy, loaded each time the view is shown and written
@@ -32,7 +32,7 @@ public:
     // Pitch, Loudness, Variation, Stereo: the grid's order.
     static const std::array<StudioKnob, 4> kKnobs;
 
-    TuneViewModel(StudioContext& context, const SettingsServices& services, QObject* parent = nullptr);
+    explicit TuneViewModel(const AppServices& services, QObject* parent = nullptr);
 
     QString packName() const { return m_packName; }
     QString packId() const { return m_packId; }
@@ -63,7 +63,7 @@ private:
     void setField(float PackTuning::*field, int knob, float value);
     void save();
 
-    StudioContext& m_context;
+    const AppServices& m_services;
     KeycapTestStripModel m_testStrip;
     PackTuning m_tuning = PackTuning::neutral();
     QString m_packName;

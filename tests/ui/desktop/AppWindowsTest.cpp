@@ -23,25 +23,19 @@ struct WindowsHarness
 {
     explicit WindowsHarness(const std::function<void(MemoryUserDefaults&)>& seed = {}) : studio(seed)
     {
-        AppWindows::Services s;
-        s.settings = studio.settings.get();
-        s.packStore = studio.packStore.get();
-        s.soundEngine = [this] { return studio.engine.get(); };
-        s.audioPlayer = studio.player.get();
-        s.typing = studio.typing.get();
-        s.mainQueue = &studio.mainQueue;
+        AppServices& s = *studio.services;
         s.isTrusted = [this] { return trusted; };
         s.loginItem = &loginItem;
-        s.updater = [this] { return updater; };
         s.quit = [this] { ++quits; };
-        s.pageServices = studio.services;
-        windows = std::make_unique<AppWindows>(std::move(s), system);
+        windows = std::make_unique<AppWindows>(s, system);
     }
+
+    // The updater is made late in launch.
+    void setUpdater(UpdateChecker* updater) { studio.services->updater = updater; }
 
     StudioHarness studio;
     RecordingWindowSystem system;
     MemoryLoginItem loginItem;
-    UpdateChecker* updater = nullptr;
     bool trusted = true;
     int quits = 0;
     std::unique_ptr<AppWindows> windows;
@@ -84,19 +78,19 @@ TEST(AppWindowsTest, SettingsWindowIsMadeOnceAndOpensOnTheAskedPage)
     h.windows->openSettings();
     EXPECT_EQ(h.system.takeCalls(), (Calls{"make settings", "theme", "activate", "show settings"}));
     EXPECT_TRUE(h.studio.writesOf("lastSettingsPage").empty());
-    ASSERT_EQ(h.system.contexts.size(), 1u);
-    StudioContext* context = h.system.contexts[0];
-    EXPECT_EQ(&context->settings(), h.studio.settings.get());
-    EXPECT_EQ(&context->soundEngine(), h.studio.engine.get());
-    EXPECT_EQ(&context->typing(), h.studio.typing.get());
-    EXPECT_EQ(h.system.lastServices.loginItem, &h.loginItem);
+    ASSERT_EQ(h.system.handed.size(), 1u);
+    const AppServices* handed = h.system.handed[0];
+    EXPECT_EQ(&handed->settings, h.studio.settings.get());
+    EXPECT_EQ(&handed->soundEngine, h.studio.engine.get());
+    EXPECT_EQ(&handed->typing, h.studio.typing.get());
+    EXPECT_EQ(handed->loginItem, &h.loginItem);
 
     // Tray, menu and re-launch all reuse the one window.
     h.windows->openSettings(SettingsPage::about);
     h.windows->reopen();
     h.windows->mainMenu()->openStudio();
     h.windows->mainMenu()->openSettings();
-    EXPECT_EQ(h.system.contexts.size(), 1u);
+    EXPECT_EQ(h.system.handed.size(), 1u);
     const Calls again{"theme", "activate", "show settings"};
     Calls expected;
     for (int i = 0; i < 4; ++i)
@@ -226,7 +220,7 @@ TEST(AppWindowsTest, MenuActions)
     WindowsHarness h;
     h.studio.defaults.seed(UpdateChecker::kFeedUrlKey, "http://insecure.invalid/feed.json");
     UpdateChecker updater(h.studio.defaults, "1.0");
-    h.updater = &updater;
+    h.setUpdater(&updater);
     QSignalSpy checks(&updater, &UpdateChecker::checkFailed);
     h.windows->buildMainMenu();
     MainMenuModel& menu = *h.windows->mainMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "ui/AppWindows.h"
 
 #include <string>
@@ -20,12 +21,10 @@ public:
         std::string m_name;
     };
 
-    std::unique_ptr<ShownWindow> makeSettingsWindow(StudioContext& context, const SettingsServices& services,
-                                                    MainMenuModel& menu) override
+    std::unique_ptr<ShownWindow> makeSettingsWindow(const AppServices& services, MainMenuModel& menu) override
     {
         (void)menu;
-        contexts.push_back(&context);
-        lastServices = services;
+        handed.push_back(&services);
         calls.push_back("make settings");
         return std::make_unique<Window>(*this, "settings");
     }
@@ -50,8 +49,7 @@ public:
     }
 
     std::vector<std::string> calls;
-    std::vector<StudioContext*> contexts;
-    SettingsServices lastServices;
+    std::vector<const AppServices*> handed;
     std::function<void()> finishOnboarding;
     std::vector<WindowState> windowStates;
     bool hasButton = true;

@@ -77,6 +77,14 @@ struct ShellHarness
         auto sc = std::make_unique<ManualShortcut>();
         shortcut = sc.get();
         env.shortcut = std::move(sc);
+        auto login = std::make_unique<MemoryLoginItem>();
+        loginItem = login.get();
+        env.loginItem = std::move(login);
+        auto browser = std::make_unique<RecordingDesktopServices>();
+        desktop = browser.get();
+        env.desktop = std::move(browser);
+        env.notificationPermission = std::make_unique<RecordingNotificationPermission>();
+        env.quit = [this] { ++quits; };
 
         DesktopShell::Platform platform;
         platform.makeTray = [this] {
@@ -86,14 +94,6 @@ struct ShellHarness
         };
         platform.makeScreens = [] { return std::make_unique<FakeScreens>(); };
         platform.makeOverlay = [] { return std::make_unique<QuickOverlayPlatform>(); };
-        auto login = std::make_unique<MemoryLoginItem>();
-        loginItem = login.get();
-        platform.loginItem = std::move(login);
-        auto browser = std::make_unique<RecordingDesktopServices>();
-        desktop = browser.get();
-        platform.desktop = std::move(browser);
-        platform.notificationPermission = std::make_unique<RecordingNotificationPermission>();
-        platform.quit = [this] { ++quits; };
         platform.screenArea = [this](const QWindow&) { return screenArea; };
         auto s = std::make_unique<DesktopShell>(std::move(platform));
         shell = s.get();

@@ -19,7 +19,7 @@ struct ShownSettingsWindow
     ShownSettingsWindow() { controller.show(); }
     StudioHarness h;
     MainMenuModel menu{{}, "1.0"};
-    SettingsWindowController controller{*h.context, h.services, &menu};
+    SettingsWindowController controller{*h.services, &menu};
     QQuickWindow& window = *controller.window();
 };
 } // namespace

@@ -330,12 +330,12 @@ TEST(PagesViewTest, TheSectionsShowInTheSettingsWindow)
         StreamGlobalShortcut shortcut;
         RecordingDesktopServices desktop;
         RecordingNotificationPermission permission;
-        SettingsServices services = h.services;
+        AppServices services = *h.services;
         services.loginItem = &loginItem;
         services.shortcut = &shortcut;
         services.desktop = &desktop;
         services.notificationPermission = &permission;
-        SettingsRootModel root(*h.context, services);
+        SettingsRootModel root(services);
         struct Page
         {
             const char* page;

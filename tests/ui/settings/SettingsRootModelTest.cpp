@@ -79,7 +79,7 @@ TEST(SettingsRootModelTest, PageRestoreWriteBackAndFollowRules)
             if (c.stored)
                 d.seed(kKey, *c.stored);
         });
-        SettingsRootModel model(*h.context, h.services);
+        SettingsRootModel model(*h.services);
         for (const char* step : c.steps) {
             const QString s = QString::fromLatin1(step);
             if (s == QLatin1String("restore"))
@@ -98,7 +98,7 @@ TEST(SettingsRootModelTest, PageRestoreWriteBackAndFollowRules)
 TEST(SettingsRootModelTest, HeaderAndSidebarComeFromThePageList)
 {
     StudioHarness h;
-    SettingsRootModel model(*h.context, h.services);
+    SettingsRootModel model(*h.services);
     QAbstractItemModelTester pagesTester(model.pages(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester sectionsTester(model.sections(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
@@ -147,7 +147,7 @@ TEST(SettingsRootModelTest, APageShowsOnlyTheSectionsWhoseModelsAreBuilt)
     };
     ASSERT_EQ(std::size(pages), SettingsPages::kRows.size());
     StudioHarness h;
-    SettingsRootModel model(*h.context, h.services);
+    SettingsRootModel model(*h.services);
     QAbstractItemModel& list = *model.sections();
     const auto role = [&](const char* name) { return list.roleNames().key(name); };
     for (const auto& [page, expected] : pages) {

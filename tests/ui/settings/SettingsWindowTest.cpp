@@ -26,8 +26,7 @@ QQuickItem* findItem(QQuickWindow& window, const QString& name)
 struct OpenWindow
 {
     explicit OpenWindow(const char* page)
-        : h([page](MemoryUserDefaults& d) { d.seed("lastSettingsPage", page); }),
-          controller(*h.context, h.services, nullptr)
+        : h([page](MemoryUserDefaults& d) { d.seed("lastSettingsPage", page); }), controller(*h.services, nullptr)
     {
         controller.show();
     }
@@ -42,7 +41,7 @@ TEST(SettingsWindowTest, FixedSizeTitledWindowThatHidesOnCloseAndShowsTheStoredP
 {
     StudioHarness h([](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "look"); });
     MainMenuModel menu({}, "1.0");
-    SettingsWindowController controller(*h.context, h.services, &menu);
+    SettingsWindowController controller(*h.services, &menu);
     QQuickWindow* window = controller.window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), "Sonvyl");
@@ -74,7 +73,7 @@ TEST(SettingsWindowTest, Screenshots)
         ScopedTheme theme(QString::fromLatin1(themeId));
         StudioHarness h;
         MainMenuModel menu({}, "1.0");
-        SettingsWindowController controller(*h.context, h.services, &menu);
+        SettingsWindowController controller(*h.services, &menu);
         ASSERT_NE(controller.window(), nullptr);
         QQuickWindow& window = *controller.window();
         controller.show();
@@ -112,7 +111,7 @@ TEST(SettingsWindowTest, Screenshots)
 TEST(SettingsWindowTest, SidebarRowsSitWhereTheEndToEndTestClicks)
 {
     StudioHarness h;
-    SettingsWindowController controller(*h.context, h.services, nullptr);
+    SettingsWindowController controller(*h.services, nullptr);
     ASSERT_NE(controller.window(), nullptr);
     QQuickWindow& window = *controller.window();
     controller.show();
@@ -141,7 +140,7 @@ TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
                                                    {{"menu", QVariant::fromValue(static_cast<QObject*>(&menu))}},
                                                    "app shortcuts"));
     ASSERT_NE(keys, nullptr);
-    SettingsWindowController controller(*h.context, h.services, &menu);
+    SettingsWindowController controller(*h.services, &menu);
     ASSERT_NE(controller.window(), nullptr);
     QQuickWindow& window = *controller.window();
     controller.show();
@@ -242,7 +241,7 @@ protected:
     ScopedTheme theme{QStringLiteral("mono")};
     StudioHarness h{[](MemoryUserDefaults& d) { d.seed("lastSettingsPage", "behaviour"); }};
     MainMenuModel menu{{}, "1.0"};
-    SettingsWindowController controller{*h.context, h.services, &menu};
+    SettingsWindowController controller{*h.services, &menu};
     std::unique_ptr<ScreenshotScene> scene;
     QQuickItem* flickable = nullptr;
     int top = 0;

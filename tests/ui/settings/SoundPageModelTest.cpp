@@ -29,7 +29,7 @@ protected:
 
     std::unique_ptr<SoundPageModel> makeModel()
     {
-        auto model = std::make_unique<SoundPageModel>(*context, services);
+        auto model = std::make_unique<SoundPageModel>(*services);
         kitTester = std::make_unique<QAbstractItemModelTester>(model->kitEntries());
         return model;
     }

@@ -39,7 +39,7 @@ protected:
         addKit("a-mine", "mine-zulu", "Zulu <b>Deluxe</b> \U0001F3B9", {}, true);
         devices.setDevices({{3, "alsa_output.usb", "USB Headset"}});
         start("novelkeys-cream");
-        model = std::make_unique<SoundPageModel>(*context, services);
+        model = std::make_unique<SoundPageModel>(*services);
     }
 
     std::unique_ptr<ScreenshotScene> show(QSize size = {560, 1260})
@@ -141,7 +141,7 @@ TEST_F(SoundPageViewTest, KitPickerPopupListsTheFamiliesThenYours)
     addKit("d-blue", "cherry-mx-blue-abs", "MX Blue");
     packStore->reload();
     ScopedTheme scoped(QStringLiteral("mono"));
-    SettingsRootModel root(*context, services);
+    SettingsRootModel root(*services);
     root.pick(QStringLiteral("sounds"));
     auto scene = ScreenshotScene::fromType("Sonvyl.Settings", "SettingsRoot", {820, 680},
                                            {{"model", QVariant::fromValue<QObject*>(&root)}});

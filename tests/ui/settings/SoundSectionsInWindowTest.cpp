@@ -25,7 +25,7 @@ TEST_F(SoundSectionsInWindowTest, SoundAndCreatePagesInTheWindow)
     start("novelkeys-cream");
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
-        SettingsWindowController controller(*context, services, nullptr);
+        SettingsWindowController controller(*services, nullptr);
         controller.show();
         controller.model().pick(QStringLiteral("sounds"));
         auto scene = ScreenshotScene::ofWindow(*controller.window());
@@ -50,7 +50,7 @@ TEST_F(SoundSectionsInWindowTest, EachShowingOfTheWindowShowsItsPageAnew)
     addKit("velvet", "velvet", "Velvet");
     devices.setDevices({{3, "alsa_output.usb", "USB Headset"}});
     start("novelkeys-cream");
-    SettingsWindowController controller(*context, services, nullptr);
+    SettingsWindowController controller(*services, nullptr);
     QQuickWindow& window = *controller.window();
     auto* sound = qobject_cast<SoundPageModel*>(controller.model().soundPage());
     auto* tuner = qobject_cast<TuneViewModel*>(controller.model().tuneView());

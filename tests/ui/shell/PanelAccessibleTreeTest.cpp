@@ -25,9 +25,7 @@ TEST_F(PanelAccessibleTreeTest, ThePanelPagesAndTheWelcomeWindowNameTheirControl
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
     settings->createMix(QStringLiteral("Evening"));
-    MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
-                                         [] { return true; }, {}};
-    MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),
+    MenuBarController controller(makeServices([] { return true; }), std::make_unique<FakeTrayIcon>(),
                                  std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });
     controller.togglePanel();

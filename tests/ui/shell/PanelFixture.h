@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/audio/AudioPlayer.h"
+#include "core/audio/NullAudioOutput.h"
 #include "core/engine/SoundEngineFixture.h"
+#include "core/engine/TypingMonitor.h"
 #include "support/Screenshot.h"
+#include "support/TestServices.h"
 #include "ui/shell/KitsPageModel.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
@@ -82,19 +86,13 @@ protected:
         auto screens = std::make_unique<FakeScreens>();
         this->tray = tray.get();
         this->screens = screens.get();
-        MenuBarController::Services services{*settings,
-                                             *packStore,
-                                             engine.get(),
-                                             mainQueue,
-                                             clock,
-                                             [this] { return trusted; },
-                                             [this] { calls.push_back("quit"); }};
-        controller = std::make_unique<MenuBarController>(std::move(services), nullptr, std::move(tray),
-                                                         std::move(screens), [this](MenuBarController&) {
-                                                             auto w = std::make_unique<FakePanelWindow>();
-                                                             window = w.get();
-                                                             return w;
-                                                         });
+        controller = std::make_unique<MenuBarController>(
+            makeServices([this] { return trusted; }, [this] { calls.push_back("quit"); }), std::move(tray),
+            std::move(screens), [this](MenuBarController&) {
+                auto w = std::make_unique<FakePanelWindow>();
+                window = w.get();
+                return w;
+            });
         MenuPanelModel& model = controller->model();
         model.onRequestPermission = [this] { calls.push_back("permission"); };
         model.onOpenSettings = [this] { calls.push_back("settings"); };
@@ -107,6 +105,16 @@ protected:
             close();
         };
         mainQueue.runPending();
+    }
+
+    // What the controller is handed, over the fixture's stores and engine; after `start`.
+    const AppServices& makeServices(std::function<bool()> isTrusted, std::function<void()> quit = {})
+    {
+        typing = std::make_unique<TypingMonitor>(*settings, idleQueue, clock);
+        services = makeTestServices(*settings, *packStore, *engine, audio, *typing, mainQueue, clock, defaults);
+        services->isTrusted = std::move(isTrusted);
+        services->quit = std::move(quit);
+        return *services;
     }
 
     // The panel view over the controller's models, as the window shows it, `height` tall.
@@ -127,6 +135,11 @@ protected:
 
     bool trusted = true;
     std::vector<std::string> calls;
+    AudioPlayer audio{std::make_unique<NullAudioOutput>(), 1.0f};
+    // The typing monitor's ticks stay here, never run.
+    ManualMainQueue idleQueue{&clock};
+    std::unique_ptr<TypingMonitor> typing;
+    std::unique_ptr<AppServices> services;
     FakeTrayIcon* tray = nullptr;
     FakeScreens* screens = nullptr;
     FakePanelWindow* window = nullptr;

@@ -18,9 +18,7 @@ TEST_F(QuickPanelWindowTest, ShowsTheViewDrawsAndClosesOnEscapeSayingSo)
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
     auto tray = std::make_unique<FakeTrayIcon>();
-    MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
-                                         [] { return true; }, {}};
-    MenuBarController controller(std::move(services), nullptr, std::move(tray), std::make_unique<FakeScreens>(),
+    MenuBarController controller(makeServices([] { return true; }), std::move(tray), std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });
     controller.togglePanel();
     auto* panel = qobject_cast<QuickPanelWindow*>(controller.panel());

@@ -28,11 +28,11 @@ protected:
     std::unique_ptr<CreateViewModel> makeModel(CreateViewModel::KitWriter writer = {})
     {
         if (!writer)
-            return std::make_unique<CreateViewModel>(*context, services, previewPlayer,
+            return std::make_unique<CreateViewModel>(*services, previewPlayer,
                                                      [this](const QString& n, const SynthParams& p, QString* e) {
                                                          return UserKitWriter(userRoot()).writeDesign(n, p, e);
                                                      });
-        return std::make_unique<CreateViewModel>(*context, services, previewPlayer, std::move(writer));
+        return std::make_unique<CreateViewModel>(*services, previewPlayer, std::move(writer));
     }
 
     // Every file under the user kit folder with a digest of its bytes.

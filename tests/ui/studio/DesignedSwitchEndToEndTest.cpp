@@ -18,7 +18,6 @@
 #include "platform/RandomSource.h"
 #include "support/Screenshot.h"
 #include "ui/studio/CreateViewModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,12 +94,7 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
     };
     EXPECT_EQ(typeOneKey(), 0.0f);
 
-    StudioContext context(delegate.settings(), delegate.packStore(), *delegate.soundEngine(), delegate.audioPlayer(),
-                          delegate.typingMonitor());
-    SettingsServices services;
-    services.mainQueue = &main;
-    services.random = &delegate.random();
-    CreateViewModel designer(context, services);
+    CreateViewModel designer(delegate.services());
     // The page itself: a shape set on the model, the name typed into the field, Save clicked.
     auto page = ScreenshotScene::fromSource(R"(
 import QtQuick

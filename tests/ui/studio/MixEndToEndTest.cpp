@@ -45,10 +45,8 @@ TEST(MixEndToEnd, AMixMadeOnThePageIsStoredAndPlayedByTheEngine)
         auto engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
         engine->setPack(packs.packWithId("velvet"));
         TypingMonitor typing(settings, mainQueue, clock);
-        StudioContext context(settings, packs, *engine, audio, typing);
-        SettingsServices services;
-        services.mainQueue = &mainQueue;
-        MixViewModel page(context, services);
+        const auto services = makeTestServices(settings, packs, *engine, audio, typing, mainQueue, clock, defaults);
+        MixViewModel page(*services);
         mainQueue.runPending();
 
         page.promptMixName(false);
@@ -108,10 +106,8 @@ TEST(MixEndToEnd, TheShippedKitsAreCatalogueKitsInTheStudio)
     auto engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
     engine->setPack(packs.packs()->keyboardPacks().front());
     TypingMonitor typing(settings, mainQueue, clock);
-    StudioContext context(settings, packs, *engine, audio, typing);
-    SettingsServices services;
-    services.mainQueue = &mainQueue;
-    MixViewModel page(context, services);
+    const auto services = makeTestServices(settings, packs, *engine, audio, typing, mainQueue, clock, defaults);
+    MixViewModel page(*services);
     const SoundMix mix = settings.createMix("Desk");
 
     for (const SoundpackPtr& kit : packs.packs()->keyboardPacks()) {

@@ -12,9 +12,8 @@
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
-#include "ui/settings/SettingsServices.h"
+#include "support/TestServices.h"
 #include "ui/studio/MixViewModel.h"
-#include "ui/studio/StudioContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +110,7 @@ protected:
     void TearDown() override
     {
         model.reset();
-        context.reset();
+        services.reset();
         typing.reset();
         engine.reset();
     }
@@ -148,11 +147,9 @@ protected:
         }
         mainQueue.runPending();
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audio, *typing);
-        SettingsServices services;
-        services.mainQueue = &mainQueue;
-        services.clock = &clock;
-        model = std::make_unique<MixViewModel>(*context, services);
+        services = makeTestServices(*settings, *packStore, *engine, audio, *typing, mainQueue, clock, defaults);
+        services->random = &random;
+        model = std::make_unique<MixViewModel>(*services);
         player.clear();
         defaults.clearWrites();
     }
@@ -179,6 +176,6 @@ protected:
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
-    std::unique_ptr<StudioContext> context;
+    std::unique_ptr<AppServices> services;
     std::unique_ptr<MixViewModel> model;
 };

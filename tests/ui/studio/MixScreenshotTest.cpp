@@ -75,16 +75,6 @@ protected:
     {
         return item.mapToScene(QPointF(8, item.height() / 2)).toPoint();
     }
-    // What the settings window's pages stand on.
-    SettingsServices windowServices()
-    {
-        SettingsServices services;
-        services.mainQueue = &mainQueue;
-        services.clock = &clock;
-        services.defaults = &defaults;
-        services.random = &random;
-        return services;
-    }
 
     // A cap's body over the keyboard card over the background.
     static QColor capColour(double opacity)
@@ -269,8 +259,7 @@ TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
 TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
 {
     changeAFewGroups();
-    const SettingsServices services = windowServices();
-    SettingsRootModel root(*context, services);
+    SettingsRootModel root(*services);
     root.pick(QStringLiteral("mix"));
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
@@ -288,8 +277,7 @@ TEST_F(MixScreenshotTest, ThePageInTheSettingsWindow)
 TEST_F(MixScreenshotTest, TheMixMenuShowsEveryEntryWholeInsideTheWindow)
 {
     changeAFewGroups();
-    const SettingsServices services = windowServices();
-    SettingsRootModel root(*context, services);
+    SettingsRootModel root(*services);
     root.pick(QStringLiteral("mix"));
     ScopedTheme scoped(QStringLiteral("mono"));
     auto scene = ScreenshotScene::fromType("Sonvyl.Settings", "SettingsRoot", {820, 680},
@@ -326,8 +314,7 @@ TEST_F(MixScreenshotTest, TheMixMenuShowsEveryEntryWholeInsideTheWindow)
 TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWithTheMap)
 {
     changeAFewGroups();
-    const SettingsServices services = windowServices();
-    SettingsWindowController controller(*context, services, nullptr);
+    SettingsWindowController controller(*services, nullptr);
     ASSERT_NE(controller.window(), nullptr);
     QQuickWindow& window = *controller.window();
     auto* mix = qobject_cast<MixViewModel*>(controller.model().mixView());

@@ -75,8 +75,8 @@ protected:
 
 TEST_F(StudioViewsTest, TunerAndDesignerDrawInDarkAndLightThemes)
 {
-    TuneViewModel tuner(*context, services);
-    CreateViewModel designer(*context, services);
+    TuneViewModel tuner(*services);
+    CreateViewModel designer(*services);
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
         auto create = show("CreateView", &designer, {520, 470}, 1);
@@ -123,7 +123,7 @@ TEST_F(StudioViewsTest, TunerAndDesignerDrawInDarkAndLightThemes)
 
 TEST_F(StudioViewsTest, TestKeysPlayWhenClicked)
 {
-    TuneViewModel tuner(*context, services);
+    TuneViewModel tuner(*services);
     auto scene = show("TuneView", &tuner, {520, 520}, 0);
     ASSERT_TRUE(scene->ok()) << scene->error();
     // The space bar is the widest cap, last in the row.
@@ -142,7 +142,7 @@ TEST_F(StudioViewsTest, TestKeysPlayWhenClicked)
 
 TEST_F(StudioViewsTest, SaveIsDisabledForABlankNameAndReturnInTheNameFieldSaves)
 {
-    CreateViewModel designer(*context, services);
+    CreateViewModel designer(*services);
     auto scene = show("CreateView", &designer, {520, 470}, 1);
     ASSERT_TRUE(scene->ok()) << scene->error();
     QQuickItem* field = find(*scene, "packNameField");

@@ -32,7 +32,7 @@ TEST_F(TuneViewModelTest, LoadsTheMainKitsStoredTuningAndWritesEachChangeBackFor
 {
     start("novelkeys-cream");
     settings->setTuning({0.9f, 1.2f, 0.02f, 0.5f}, "novelkeys-cream");
-    TuneViewModel model(*context, services);
+    TuneViewModel model(*services);
     EXPECT_EQ(model.title(), "Tune \u201C\u201D");
     model.load();
     EXPECT_EQ(model.title(), "Tune \u201CCream\u201D");
@@ -65,7 +65,7 @@ TEST_F(TuneViewModelTest, LoadsTheMainKitsStoredTuningAndWritesEachChangeBackFor
 TEST_F(TuneViewModelTest, WithoutAKitTheKnobsMoveOnlyTheView)
 {
     start();
-    TuneViewModel model(*context, services);
+    TuneViewModel model(*services);
     model.load();
     EXPECT_EQ(model.title(), "Tune \u201CNone\u201D");
     EXPECT_EQ(model.packId(), "");
@@ -82,7 +82,7 @@ TEST_F(TuneViewModelTest, WithoutAKitTheKnobsMoveOnlyTheView)
 TEST_F(TuneViewModelTest, ResetWritesTheNeutralTuningEvenWhenItAlreadyIsNeutral)
 {
     start("drop-holy-panda");
-    TuneViewModel model(*context, services);
+    TuneViewModel model(*services);
     model.load();
     posted.clear();
     model.reset();
@@ -98,7 +98,7 @@ TEST_F(TuneViewModelTest, ResetWritesTheNeutralTuningEvenWhenItAlreadyIsNeutral)
 TEST_F(TuneViewModelTest, TestKeysPlayTheirKeyWithTheTuningLiveAndShowTheLastPressed)
 {
     start("novelkeys-cream");
-    TuneViewModel model(*context, services);
+    TuneViewModel model(*services);
     model.load();
     KeycapTestStripModel& strip = *model.testStrip();
     QAbstractItemModelTester tester(&strip);
