@@ -2,20 +2,20 @@
 #include "app/UpdateChecker.h"
 
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
 #include "core/engine/SleepMonitor.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/input/KeyEventService.h"
-#include "core/input/ScriptedKeySource.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/RecordingNotifier.h"
+#include "support/doubles/ScriptedKeySource.h"
+#include "support/doubles/ScriptedSleepProbes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <gtest/gtest.h>
 

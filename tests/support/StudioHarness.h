@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/FakeAudioDeviceManager.h"
-#include "core/audio/NullAudioOutput.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
-#include "platform/RandomSource.h"
+#include "support/doubles/FakeAudioDeviceManager.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/ScriptedRandomSource.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/StudioContext.h"
 

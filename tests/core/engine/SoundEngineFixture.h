@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/audio/RecordingSamplePlayer.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
-#include "platform/RandomSource.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/RecordingSamplePlayer.h"
+#include "support/doubles/ScriptedRandomSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/LoginItem.h"
-#include "app/MemoryLoginItem.h"
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"
+#include "support/doubles/MemoryLoginItem.h"
 
 #include <QDir>
 #include <QFile>
