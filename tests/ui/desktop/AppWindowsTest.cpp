@@ -27,7 +27,7 @@ struct WindowsHarness
         s.settings = studio.settings.get();
         s.packStore = studio.packStore.get();
         s.soundEngine = [this] { return studio.engine.get(); };
-        s.audioPlayer = studio.player.get();
+        s.audioPlayer = studio.audio.get();
         s.typing = studio.typing.get();
         s.mainQueue = &studio.mainQueue;
         s.isTrusted = [this] { return trusted; };

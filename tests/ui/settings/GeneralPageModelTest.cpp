@@ -1,5 +1,5 @@
 #include "ui/settings/GeneralPageModel.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/LoginItem.h"
 #include "app/StreamGlobalShortcut.h"

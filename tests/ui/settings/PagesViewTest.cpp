@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "core/engine/SleepMonitor.h"
 #include "support/doubles/RecordingDesktopServices.h"
