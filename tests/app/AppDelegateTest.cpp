@@ -10,6 +10,7 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/KitBuilder.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "support/doubles/NullAudioOutput.h"
@@ -58,14 +59,10 @@ public:
 
 void writeKit(const QString& root, const QString& id, const QString& category = QStringLiteral("keyboard"))
 {
-    QDir().mkpath(root + "/" + id + "/sounds");
-    QFile f(root + "/" + id + "/config.json");
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral(R"({"id": "%1", "metadata": {"name": "%1", "brand": "b", "author": "a",
-        "category": "%2"}, "license": {"type": "CC0", "url": "https://example.org"},
-        "sounds": {"alpha": {"down": ["a.wav"], "up": []}}})")
-                .arg(id, category)
-                .toUtf8());
+    KitBuilder{.id = id.toStdString(),
+               .sounds = R"("alpha":{"down":["a.wav"],"up":[]})",
+               .metadata = R"("category":")" + category.toStdString() + R"(")"}
+        .writeTo(root);
 }
 
 // The delegate over doubles for every platform service, on a fake clock and a manual main queue.

@@ -16,9 +16,9 @@ AppRig::~AppRig()
     stop();
 }
 
-void AppRig::writeKit(const KitBuilder& kit, bool user) const
+bool AppRig::writeKit(const KitBuilder& kit, bool user) const
 {
-    kit.writeTo(user ? userRoot() : appRoot());
+    return kit.writeTo(user ? userRoot() : appRoot());
 }
 
 void AppRig::makeSettings()

@@ -32,8 +32,8 @@ public:
 
     QString appRoot() const { return dir.filePath("app"); }
     QString userRoot() const { return dir.filePath("user"); }
-    // Writes `kit` into the app kits, or the user's when `user`.
-    void writeKit(const KitBuilder& kit, bool user = false) const;
+    // Writes `kit` into the app kits, or the user's when `user`; false when it cannot.
+    bool writeKit(const KitBuilder& kit, bool user = false) const;
 
     void makeSettings();
     void loadKits();

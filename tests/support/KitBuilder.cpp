@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 std::string KitBuilder::json() const
 {
@@ -12,16 +11,13 @@ std::string KitBuilder::json() const
            (labels.empty() ? "" : R"(,"labels":{)" + labels + "}") + "}";
 }
 
-QString KitBuilder::writeTo(const QString& root) const
+bool KitBuilder::writeTo(const QString& root) const
 {
     const QString path = root + "/" + QString::fromStdString(folder.empty() ? id : folder);
     QDir().mkpath(path + "/sounds");
     QFile file(path + "/config.json");
-    if (!file.open(QIODevice::WriteOnly)) {
-        ADD_FAILURE() << "cannot write " << file.fileName().toStdString();
-        return path;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     const std::string text = json();
-    file.write(text.data(), qint64(text.size()));
-    return path;
+    return file.write(text.data(), qint64(text.size())) == qint64(text.size());
 }

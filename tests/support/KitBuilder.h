@@ -19,7 +19,6 @@ struct KitBuilder
     std::string folder = {};
 
     std::string json() const;
-    // Writes the kit's folder under `root` and returns its path; a config that cannot be written
-    // fails the running test.
-    QString writeTo(const QString& root) const;
+    // Writes the kit's folder under `root`; false when its config.json cannot be written.
+    bool writeTo(const QString& root) const;
 };

@@ -34,12 +34,13 @@ protected:
     void addKit(const QString& folder, const QString& id, const QString& name, const QString& metadata = {},
                 bool user = false)
     {
-        writeKit({.id = id.toStdString(),
-                  .name = name.toStdString(),
-                  .sounds = R"("alpha":{"down":["a.wav"],"up":["a-up.wav"]},"space":{"down":["space.wav"],"up":[]})",
-                  .metadata = metadata.toStdString(),
-                  .folder = folder.toStdString()},
-                 user);
+        ASSERT_TRUE(writeKit(
+            {.id = id.toStdString(),
+             .name = name.toStdString(),
+             .sounds = R"("alpha":{"down":["a.wav"],"up":["a-up.wav"]},"space":{"down":["space.wav"],"up":[]})",
+             .metadata = metadata.toStdString(),
+             .folder = folder.toStdString()},
+            user));
     }
 
     // Loads the kits, makes the engine and the context, with `currentId` as the current kit.

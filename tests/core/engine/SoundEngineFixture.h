@@ -27,7 +27,7 @@ protected:
     // `sounds` is the JSON body of "sounds"; `metadata` adds keys to the kit's metadata.
     void addKit(const std::string& id, const std::string& sounds, const std::string& metadata = "", bool user = false)
     {
-        writeKit({.id = id, .sounds = sounds, .metadata = metadata}, user);
+        ASSERT_TRUE(writeKit({.id = id, .sounds = sounds, .metadata = metadata}, user));
     }
 
     // Loads the kits and makes the engine, with `currentId` as the current kit (none for "").

@@ -10,6 +10,7 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/KitBuilder.h"
 #include "support/Screenshot.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
@@ -44,12 +45,8 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
     ASSERT_TRUE(packs.isValid());
     // One installed kit whose files do not exist: whatever sounds after the save is the new kit.
     const QString app = packs.filePath("app");
-    QDir().mkpath(app + "/silent/sounds");
-    QFile config(app + "/silent/config.json");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"id":"silent","metadata":{"name":"Silent","brand":"b","author":"a"},
-        "license":{"type":"CC0","url":""},"sounds":{"alpha":{"down":["a.wav"],"up":[]}}})");
-    config.close();
+    const KitBuilder silent{.id = "silent", .name = "Silent", .sounds = R"("alpha":{"down":["a.wav"],"up":[]})"};
+    ASSERT_TRUE(silent.writeTo(app));
 
     FakeClock clock{100};
     ManualMainQueue main{&clock};

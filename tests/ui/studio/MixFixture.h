@@ -54,8 +54,9 @@ protected:
     }
     void addKit(const Kit& kit)
     {
-        writeKit({.id = kit.id, .name = kit.name, .sounds = kit.sounds, .metadata = kit.metadata, .labels = kit.labels},
-                 kit.user);
+        ASSERT_TRUE(writeKit(
+            {.id = kit.id, .name = kit.name, .sounds = kit.sounds, .metadata = kit.metadata, .labels = kit.labels},
+            kit.user));
     }
 
     // Loads the kits, makes the engine with `currentId` as its kit (none for "") and the page.
