@@ -10,14 +10,13 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/DoubledEnvironment.h"
 #include "support/KitBuilder.h"
 #include "support/Screenshot.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "support/doubles/NullAudioOutput.h"
-#include "support/doubles/RecordingNotifier.h"
 #include "support/doubles/ScriptedKeySource.h"
-#include "support/doubles/ScriptedSleepProbes.h"
 #include "ui/studio/CreateViewModel.h"
 #include "ui/studio/StudioContext.h"
 
@@ -50,30 +49,13 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
 
     FakeClock clock{100};
     ManualMainQueue main{&clock};
-    AppEnvironment env;
-    auto defaultsOwned = std::make_unique<MemoryUserDefaults>();
-    MemoryUserDefaults* defaults = defaultsOwned.get();
-    env.defaults = std::move(defaultsOwned);
-    auto outputOwned = std::make_unique<NullAudioOutput>();
-    NullAudioOutput* output = outputOwned.get();
-    env.audioOutput = std::move(outputOwned);
-    ScriptedKeySource* source = nullptr;
-    env.keyService = KeyEventService::create(
-        [&source](KeyBackend) {
-            auto s = std::make_unique<ScriptedKeySource>();
-            source = s.get();
-            return s;
-        },
-        "x11");
+    DoubledEnvironment doubles;
+    AppEnvironment env = doubles.environment(packs.path(), main, clock);
+    MemoryUserDefaults* defaults = doubles.defaults;
+    NullAudioOutput* output = doubles.output;
+    ScriptedKeySource*& source = doubles.source;
     env.isTrusted = [] { return true; };
-    env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
-    env.notifier = std::make_unique<RecordingNotifier>();
     env.shell = std::make_unique<AppShell>();
-    env.appPacksDirectory = app;
-    env.userPacksDirectory = packs.filePath("user");
-    env.mainQueue = &main;
-    env.clock = &clock;
-    env.random = &SystemRandomSource::shared();
     AppDelegate delegate(std::move(env));
     delegate.applicationDidFinishLaunching();
     main.runPending();
