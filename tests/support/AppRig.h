@@ -35,6 +35,7 @@ public:
     // Writes `kit` into the app kits, or the user's when `user`; false when it cannot.
     bool writeKit(const KitBuilder& kit, bool user = false) const;
 
+    // The one place the tests make the settings store, over the rig's stored values.
     void makeSettings();
     void loadKits();
     // The real player on an output that renders only when asked.

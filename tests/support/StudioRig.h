@@ -7,7 +7,7 @@
 #include <memory>
 
 // The rig with what the settings window hands its pages: the Studio's context and the platform
-// services, both over the rig's own.
+// services, both over the rig's own. The one place the tests fill these bundles.
 class StudioRig : public AppRig
 {
 public:
