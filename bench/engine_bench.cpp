@@ -2,7 +2,6 @@
 // from a captured event to the play command reaching the render thread through the real
 // audio player (key-events queue → engine → the player's command queue → render).
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
 #include "core/audio/SynthEngine.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
@@ -14,6 +13,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SerialQueue.h"
 #include "platform/WakeFd.h"
+#include "support/doubles/NullAudioOutput.h"
 
 #include <QDir>
 #include <QFile>

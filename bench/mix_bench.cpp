@@ -1,15 +1,15 @@
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
 #include "platform/JsonFileUserDefaults.h"
-#include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "support/TestServices.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/NullAudioOutput.h"
 #include "ui/studio/MixViewModel.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // rendered frame, and decoding a kit.
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/DecodeCache.h"
-#include "core/audio/NullAudioOutput.h"
+#include "support/doubles/NullAudioOutput.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "core/model/SettingsStore.h"
 #include "platform/JsonFileUserDefaults.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <QTemporaryDir>
 #include <atomic>
@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <new>
 #include <thread>
-
 
 namespace {
 // A store with a mix and a tuning, and a thread that keeps changing them as the main thread would.

@@ -3,18 +3,18 @@
 // key press plays it, and a drag over the tone pad, whose every step writes two settings that the
 // delegate then applies on the main loop.
 #include "app/AppDelegate.h"
-#include "core/audio/NullAudioOutput.h"
 #include "core/audio/UserKitWriter.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
 #include "core/engine/SoundEngine.h"
 #include "core/input/KeyEventService.h"
-#include "core/input/ScriptedKeySource.h"
 #include "core/model/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/RecordingNotifier.h"
+#include "support/doubles/ScriptedKeySource.h"
+#include "support/doubles/ScriptedSleepProbes.h"
 #include "ui/studio/CreateViewModel.h"
 
 #include <QCoreApplication>

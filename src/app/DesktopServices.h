@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <vector>
 
 // Hands a web page, a mail link or a folder to the user's own programs (the browser, the mail
 // client, the file manager).
@@ -23,20 +22,4 @@ class QtDesktopServices final : public DesktopServices
 public:
     bool openUrl(const QUrl& url) override;
     void revealFile(const QString& path) override;
-};
-
-// For tests: remembers what it was asked to open.
-class RecordingDesktopServices final : public DesktopServices
-{
-public:
-    bool openUrl(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return answer;
-    }
-    void revealFile(const QString& path) override { revealed.push_back(path); }
-
-    std::vector<QUrl> opened;
-    std::vector<QString> revealed;
-    bool answer = true;
 };

@@ -31,18 +31,3 @@ public:
 private:
     QDBusConnection m_bus;
 };
-
-// For tests: counts the requests and answers at once with `granted`.
-class RecordingNotificationPermission final : public NotificationPermission
-{
-public:
-    void request(Answer answer = {}) override
-    {
-        ++requests;
-        if (answer)
-            answer(granted);
-    }
-
-    int requests = 0;
-    bool granted = true;
-};

@@ -2,20 +2,23 @@
 #include "app/UpdateChecker.h"
 
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
 #include "core/engine/SleepMonitor.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/input/KeyEventService.h"
-#include "core/input/ScriptedKeySource.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/DoubledEnvironment.h"
+#include "support/KitBuilder.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/ManualShortcut.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/RecordingNotifier.h"
+#include "support/doubles/ScriptedKeySource.h"
+#include "support/doubles/ScriptedSleepProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,40 +52,23 @@ public:
     int launchDecisions = 0;
 };
 
-class ManualShortcut final : public GlobalShortcut
-{
-public:
-    bool activate() override { return true; }
-    void fire() { emit released(); }
-};
-
 void writeKit(const QString& root, const QString& id, const QString& category = QStringLiteral("keyboard"))
 {
-    QDir().mkpath(root + "/" + id + "/sounds");
-    QFile f(root + "/" + id + "/config.json");
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral(R"({"id": "%1", "metadata": {"name": "%1", "brand": "b", "author": "a",
-        "category": "%2"}, "license": {"type": "CC0", "url": "https://example.org"},
-        "sounds": {"alpha": {"down": ["a.wav"], "up": []}}})")
-                .arg(id, category)
-                .toUtf8());
+    KitBuilder{.id = id.toStdString(),
+               .sounds = R"("alpha":{"down":["a.wav"],"up":[]})",
+               .metadata = R"("category":")" + category.toStdString() + R"(")"}
+        .writeTo(root);
 }
 
 // The delegate over doubles for every platform service, on a fake clock and a manual main queue.
-struct Harness
+struct Harness : DoubledEnvironment
 {
     FakeClock clock{100};
     ManualMainQueue main{&clock};
     QTemporaryDir packs;
-    MemoryUserDefaults* defaults = nullptr;
-    NullAudioOutput* output = nullptr;
-    ScriptedSleepProbes* probes = nullptr;
-    RecordingNotifier* notifier = nullptr;
     ManualShortcut* shortcut = nullptr;
     RecordingShell* shell = nullptr;
-    ScriptedKeySource* source = nullptr;
     std::atomic<bool> trusted{true};
-    std::atomic<int> sourcesMade{0};
     std::thread::id trustAskedOn;
     // Replaces the recording shell for one test.
     std::unique_ptr<AppShell> shellOverride;
@@ -97,46 +83,17 @@ struct Harness
 
     AppDelegate& launch(const std::function<void(MemoryUserDefaults&)>& seed = {})
     {
-        AppEnvironment env;
-        auto defaultsOwned = std::make_unique<MemoryUserDefaults>();
-        defaults = defaultsOwned.get();
+        AppEnvironment env = environment(packs.path(), main, clock);
         if (seed)
             seed(*defaults);
-        env.defaults = std::move(defaultsOwned);
-        auto out = std::make_unique<NullAudioOutput>();
-        output = out.get();
-        env.audioOutput = std::move(out);
-        env.keyService = KeyEventService::create(
-            [this](KeyBackend) {
-                auto s = std::make_unique<ScriptedKeySource>();
-                source = s.get();
-                ++sourcesMade;
-                return s;
-            },
-            "x11");
         env.isTrusted = [this] {
             trustAskedOn = std::this_thread::get_id();
             return trusted.load();
         };
-        auto p = std::make_unique<ScriptedSleepProbes>();
-        probes = p.get();
-        env.sleepProbes = std::move(p);
-        auto n = std::make_unique<RecordingNotifier>();
-        notifier = n.get();
-        env.notifier = std::move(n);
-        auto sc = std::make_unique<ManualShortcut>();
-        shortcut = sc.get();
-        env.shortcut = std::move(sc);
-        auto sh = std::make_unique<RecordingShell>();
-        shell = sh.get();
-        env.shell = std::move(sh);
+        shortcut = install<ManualShortcut>(env.shortcut);
+        shell = install<RecordingShell>(env.shell);
         if (shellOverride)
             env.shell = std::move(shellOverride);
-        env.appPacksDirectory = packs.path() + "/app";
-        env.userPacksDirectory = packs.path() + "/user";
-        env.mainQueue = &main;
-        env.clock = &clock;
-        env.random = &SystemRandomSource::shared();
         delegate = std::make_unique<AppDelegate>(std::move(env));
         delegate->applicationDidFinishLaunching();
         settleProbes();

@@ -1,5 +1,6 @@
 #include "platform/MainQueue.h"
-#include "platform/Clock.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

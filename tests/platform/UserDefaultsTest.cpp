@@ -1,7 +1,7 @@
-#include "platform/Clock.h"
 #include "platform/JsonFileUserDefaults.h"
-#include "platform/MainQueue.h"
 #include "support/LogCapture.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <QDir>
 #include <QFile>

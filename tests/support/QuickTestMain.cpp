@@ -1,7 +1,7 @@
 #include "core/model/SettingsStore.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/ManualMainQueue.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QLocale>

@@ -1,87 +1,54 @@
 #pragma once
 
-#include "core/audio/AudioPlayer.h"
-#include "core/audio/FakeAudioDeviceManager.h"
-#include "core/audio/NullAudioOutput.h"
-#include "core/audio/RecordingSamplePlayer.h"
-#include "core/engine/SoundEngine.h"
-#include "core/engine/TypingMonitor.h"
-#include "core/model/SettingsStore.h"
-#include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
-#include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
-#include "platform/RandomSource.h"
-#include "support/TestServices.h"
+#include "support/QtPrinters.h"
+#include "support/StudioRig.h"
+#include "support/doubles/RecordingSamplePlayer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 // The services a settings page stands on, over in-memory doubles: kits written to a temporary
 // folder, a recording player behind the engine, manual main and demo queues on a fake clock,
 // scripted random words and a scripted device list. The services' own player is a real one on
 // an output that renders only when asked.
-class KitPageFixture : public ::testing::Test
+class KitPageFixture : public ::testing::Test, protected StudioRig
 {
 protected:
     using Play = RecordingSamplePlayer::Play;
+
+    KitPageFixture() : StudioRig(100) { makeAudio(1.0f); }
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         random.setFallback(1);
-        QDir().mkpath(appRoot());
-        QDir().mkpath(userRoot());
-        settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+        makeSettings();
         settings->setPitchVariation(false);
-        typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
+        makeTyping();
     }
 
-    void TearDown() override
-    {
-        services.reset();
-        engine.reset();
-    }
-
-    QString appRoot() const { return dir.filePath("app"); }
-    QString userRoot() const { return dir.filePath("user"); }
+    void TearDown() override { stop(); }
 
     // A kit folder `folder` whose config has `id` and `name`; `metadata` adds JSON keys.
     void addKit(const QString& folder, const QString& id, const QString& name, const QString& metadata = {},
                 bool user = false)
     {
-        const QString path = (user ? userRoot() : appRoot()) + "/" + folder;
-        QDir().mkpath(path + "/sounds");
-        const QString json = QStringLiteral(R"({"id":"%1","metadata":{"name":"%2","brand":"Test","author":"Test"%3},)"
-                                            R"("license":{"type":"test","url":""},)"
-                                            R"("sounds":{"alpha":{"down":["a.wav"],"up":["a-up.wav"]},)"
-                                            R"("space":{"down":["space.wav"],"up":[]}}})")
-                                 .arg(id, name, metadata.isEmpty() ? QString() : "," + metadata);
-        QFile file(path + "/config.json");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json.toUtf8());
+        ASSERT_TRUE(writeKit(
+            {.id = id.toStdString(),
+             .name = name.toStdString(),
+             .sounds = R"("alpha":{"down":["a.wav"],"up":["a-up.wav"]},"space":{"down":["space.wav"],"up":[]})",
+             .metadata = metadata.toStdString(),
+             .folder = folder.toStdString()},
+            user));
     }
 
     // Loads the kits, makes the engine and the services, with `currentId` as the current kit.
     void start(const std::string& currentId = "")
     {
-        packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
-        packStore->reload();
-        engine = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
-        if (!currentId.empty()) {
-            SoundpackPtr kit = packStore->packWithId(currentId);
-            ASSERT_TRUE(kit) << currentId;
-            engine->setPack(kit);
-        }
-        services = makeTestServices(*settings, *packStore, *engine, audioPlayer, *typing, mainQueue, clock, defaults);
-        services->random = &random;
-        services->devices = &devices;
+        loadKits();
+        ASSERT_NO_FATAL_FAILURE(makeEngine(player, currentId));
+        makeStudio(*audio);
         mainQueue.runPending();
         player.clear();
         defaults.clearWrites();
@@ -93,19 +60,5 @@ protected:
         return kit ? kit->id() : std::string();
     }
 
-    QTemporaryDir dir;
-    MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    FakeClock clock{100};
-    ManualMainQueue mainQueue{&clock};
-    ManualMainQueue demoQueue{&clock};
-    ScriptedRandomSource random;
     RecordingSamplePlayer player;
-    FakeAudioDeviceManager devices;
-    AudioPlayer audioPlayer{std::make_unique<NullAudioOutput>(), 1.0f};
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<TypingMonitor> typing;
-    std::unique_ptr<SoundpackStore> packStore;
-    std::shared_ptr<SoundEngine> engine;
-    std::unique_ptr<AppServices> services;
 };

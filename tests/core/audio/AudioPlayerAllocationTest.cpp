@@ -1,5 +1,5 @@
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
+#include "support/doubles/NullAudioOutput.h"
 
 #include "AllocationCounter.h"
 

@@ -1,6 +1,6 @@
 #include "core/audio/AudioPlayer.h"
 #include "SoundFiles.h"
-#include "core/audio/NullAudioOutput.h"
+#include "support/doubles/NullAudioOutput.h"
 
 #include "core/audio/OutputMeter.h"
 

@@ -1,5 +1,6 @@
 #include "core/engine/BoundedRandom.h"
 #include "core/engine/KeyVoicing.h"
+#include "support/doubles/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "core/engine/SleepMonitor.h"
-#include "core/audio/FakeAudioDeviceManager.h"
 #include "core/engine/DeviceSleepProbes.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
 #include "core/model/SettingsStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
+#include "support/doubles/FakeAudioDeviceManager.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/RecordingNotifier.h"
+#include "support/doubles/ScriptedSleepProbes.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,9 +1,9 @@
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <gtest/gtest.h>
 #include <memory>

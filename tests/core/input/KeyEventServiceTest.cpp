@@ -1,6 +1,6 @@
 #include "core/input/KeyEventService.h"
 #include "core/input/EventRecorder.h"
-#include "core/input/ScriptedKeySource.h"
+#include "support/doubles/ScriptedKeySource.h"
 
 #include <QLoggingCategory>
 #include <QString>

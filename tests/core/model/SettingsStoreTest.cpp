@@ -1,7 +1,7 @@
 #include "core/model/SettingsStoreFixture.h"
-#include "platform/Clock.h"
 #include "platform/JsonFileUserDefaults.h"
-#include "platform/MainQueue.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/KitFilePath.h"
+#include "support/KitBuilder.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -18,8 +19,7 @@ namespace {
 
 std::string kitJson(const std::string& id, const std::string& extraMetadata = {}, const std::string& sounds = {})
 {
-    return R"({"id": ")" + id + R"(", "metadata": {"name": ")" + id + R"(", "brand": "B", "author": "A")" +
-           extraMetadata + R"(}, "license": {"type": "t", "url": ""}, "sounds": {)" + sounds + "}}";
+    return KitBuilder{.id = id, .sounds = sounds, .metadata = extraMetadata}.json();
 }
 
 void writeFile(const QString& path, const std::string& content)
@@ -90,7 +90,7 @@ TEST_F(SoundpackStoreTest, SkipsKitsThatCannotBeReadOrDecodedAndLoadsTheRest)
     };
     for (const Bad& b : bad)
         writeKit(appRoot, b.folder, b.json);
-    writeKit(appRoot, "good", kitJson("good", R"(, "extra": {"nested": [1, 2]})"));
+    writeKit(appRoot, "good", kitJson("good", R"("extra": {"nested": [1, 2]})"));
     writeKit(appRoot, "no-config", "");
     QFile::remove(appRoot + "/no-config/config.json");
     writeFile(appRoot + "/plain-file", "not a folder");
@@ -139,10 +139,10 @@ TEST_F(SoundpackStoreTest, MissingRootsGiveNoKitsAndNoMessagesAndTheUserRootIsCr
 
 TEST_F(SoundpackStoreTest, LookupsTakeTheFirstMatchAndSeparateMouseKits)
 {
-    const std::string mouse = R"(, "category": "mouse")";
+    const std::string mouse = R"("category": "mouse")";
     writeKit(appRoot, "1", kitJson("shared"));
     writeKit(appRoot, "2", kitJson("click", mouse));
-    writeKit(appRoot, "3", kitJson("other", R"(, "category": "Mouse")"));
+    writeKit(appRoot, "3", kitJson("other", R"("category": "Mouse")"));
     writeKit(userRoot, "1", kitJson("shared"));
     writeKit(userRoot, "2", kitJson("click", mouse));
     writeKit(userRoot, "3", kitJson("mine"));
@@ -185,7 +185,7 @@ TEST_F(SoundpackStoreTest, AKitFolderPathThatIsAFileIsLogged)
 
 TEST_F(SoundpackStoreTest, ResolvePackGivesNothingWhenOnlyMouseKitsExist)
 {
-    writeKit(userRoot, "m", kitJson("m", R"(, "category": "mouse")"));
+    writeKit(userRoot, "m", kitJson("m", R"("category": "mouse")"));
     store.reload();
     EXPECT_EQ(store.resolvePack("nope"), nullptr);
     EXPECT_EQ(store.resolvePack(std::nullopt), nullptr);

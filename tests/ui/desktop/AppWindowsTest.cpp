@@ -1,9 +1,9 @@
 #include "ui/AppWindows.h"
 
 #include "RecordingWindowSystem.h"
-#include "app/MemoryLoginItem.h"
 #include "app/UpdateChecker.h"
 #include "support/StudioHarness.h"
+#include "support/doubles/MemoryLoginItem.h"
 #include "ui/settings/MainMenuModel.h"
 
 #include <QGuiApplication>

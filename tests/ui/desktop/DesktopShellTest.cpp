@@ -1,6 +1,9 @@
 #include "ShellHarness.h"
 
 #include "app/UpdateChecker.h"
+#include "core/engine/SoundEngine.h"
+#include "core/model/SettingsStore.h"
+#include "core/model/SoundpackStore.h"
 #include "support/FeedServer.h"
 #include "support/Screenshot.h"
 #include "ui/AppWindows.h"

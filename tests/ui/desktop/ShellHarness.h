@@ -1,44 +1,30 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/DesktopServices.h"
-#include "app/MemoryLoginItem.h"
-#include "app/NotificationPermission.h"
-#include "core/audio/FakeAudioDeviceManager.h"
-#include "core/audio/NullAudioOutput.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
-#include "core/input/KeyEventService.h"
-#include "core/input/ScriptedKeySource.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
-#include "platform/MemoryUserDefaults.h"
-#include "platform/RandomSource.h"
+#include "support/DoubledEnvironment.h"
+#include "support/doubles/FakeScreens.h"
+#include "support/doubles/FakeTrayIcon.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/ManualShortcut.h"
+#include "support/doubles/MemoryLoginItem.h"
+#include "support/doubles/RecordingDesktopServices.h"
+#include "support/doubles/RecordingNotificationPermission.h"
 #include "ui/DesktopShell.h"
-#include "ui/shell/PanelFixture.h"
 #include "ui/shell/QuickOverlay.h"
 
 #include <QTemporaryDir>
 #include <atomic>
 #include <map>
 
-// A shortcut that takes any combination and fires when told.
-class ManualShortcut final : public GlobalShortcut
-{
-public:
-    bool activate() override { return true; }
-};
-
 // The real delegate with the real desktop shell attached, over doubles for every platform service:
 // stored values in memory, a fake tray and screens, a recording browser and login item, and a quit
 // that is counted. `relaunch` starts a new delegate and shell over what the last run stored.
-struct ShellHarness
+struct ShellHarness : DoubledEnvironment
 {
     FakeClock clock{100};
     ManualMainQueue main{&clock};
     QTemporaryDir packs;
     std::map<QString, QJsonValue> stored;
-    MemoryUserDefaults* defaults = nullptr;
     ManualShortcut* shortcut = nullptr;
     FakeTrayIcon* tray = nullptr;
     RecordingDesktopServices* desktop = nullptr;
@@ -58,31 +44,16 @@ struct ShellHarness
     AppDelegate& launch()
     {
         delegate.reset();
-        AppEnvironment env;
-        auto memory = std::make_unique<MemoryUserDefaults>();
-        defaults = memory.get();
+        AppEnvironment env = environment(packs.path(), main, clock);
         for (const auto& [key, value] : stored)
             defaults->seed(key, value);
-        env.defaults = std::move(memory);
-        env.audioOutput = std::make_unique<NullAudioOutput>();
-        env.devices = std::make_unique<FakeAudioDeviceManager>();
-        env.keyService =
-            KeyEventService::create([](KeyBackend) { return std::make_unique<ScriptedKeySource>(); }, "x11");
         env.isTrusted = [this] {
             ++trustChecks;
             return trusted.load();
         };
-        env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
-        env.notifier = std::make_unique<RecordingNotifier>();
-        auto sc = std::make_unique<ManualShortcut>();
-        shortcut = sc.get();
-        env.shortcut = std::move(sc);
-        auto login = std::make_unique<MemoryLoginItem>();
-        loginItem = login.get();
-        env.loginItem = std::move(login);
-        auto browser = std::make_unique<RecordingDesktopServices>();
-        desktop = browser.get();
-        env.desktop = std::move(browser);
+        shortcut = install<ManualShortcut>(env.shortcut);
+        loginItem = install<MemoryLoginItem>(env.loginItem);
+        desktop = install<RecordingDesktopServices>(env.desktop);
         env.notificationPermission = std::make_unique<RecordingNotificationPermission>();
         env.quit = [this] { ++quits; };
 
@@ -98,12 +69,6 @@ struct ShellHarness
         auto s = std::make_unique<DesktopShell>(std::move(platform));
         shell = s.get();
         env.shell = std::move(s);
-
-        env.appPacksDirectory = packs.filePath("app");
-        env.userPacksDirectory = packs.filePath("user");
-        env.mainQueue = &main;
-        env.clock = &clock;
-        env.random = &SystemRandomSource::shared();
         delegate = std::make_unique<AppDelegate>(std::move(env));
         delegate->applicationDidFinishLaunching();
         main.runPending();

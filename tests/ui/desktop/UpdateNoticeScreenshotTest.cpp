@@ -1,7 +1,7 @@
-#include "app/DesktopServices.h"
 #include "app/UpdateChecker.h"
 #include "platform/MemoryUserDefaults.h"
 #include "support/Screenshot.h"
+#include "support/doubles/RecordingDesktopServices.h"
 #include "ui/shell/UpdateNoticeWindowController.h"
 
 #include <QQuickItem>

@@ -1,10 +1,10 @@
 #include "ui/settings/BehaviourPageModel.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/LoginItem.h"
-#include "app/MemoryLoginItem.h"
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"
+#include "support/doubles/MemoryLoginItem.h"
 
 #include <QDir>
 #include <QFile>

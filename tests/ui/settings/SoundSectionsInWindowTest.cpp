@@ -1,5 +1,5 @@
 #include "ui/KitPageFixture.h"
-#include "ui/settings/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "support/Screenshot.h"
 #include "ui/settings/SettingsRootModel.h"

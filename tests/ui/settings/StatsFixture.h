@@ -2,10 +2,10 @@
 
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 // The services a settings page reads, in memory, on a fake clock.
 struct StatsFixture

@@ -1,5 +1,5 @@
 #include "ui/settings/StatsFormat.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ui/settings/CompactNumber.h"
 #include "ui/settings/RelativeDate.h"
 

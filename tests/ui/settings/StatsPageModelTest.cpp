@@ -1,5 +1,5 @@
 #include "ui/settings/StatsPageModel.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "ui/settings/StatsFormat.h"
 

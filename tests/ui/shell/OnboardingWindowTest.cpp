@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "app/DesktopServices.h"
 #include "support/Screenshot.h"
+#include "support/doubles/RecordingDesktopServices.h"
 #include "ui/shell/OnboardingWindowController.h"
 
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #include "PanelFixture.h"
 
 #include "ShellFixture.h"
-#include "app/DesktopServices.h"
+#include "support/doubles/RecordingDesktopServices.h"
 #include "ui/AccessibleTree.h"
 #include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/QuickPanelWindow.h"

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
+#include "support/doubles/NullAudioOutput.h"
 #include "core/engine/SoundEngineFixture.h"
 #include "core/engine/TypingMonitor.h"
 #include "support/Screenshot.h"
 #include "support/TestServices.h"
+#include "support/doubles/FakePanelWindow.h"
+#include "support/doubles/FakeScreens.h"
+#include "support/doubles/FakeTrayIcon.h"
 #include "ui/shell/KitsPageModel.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
@@ -16,63 +19,6 @@
 
 #include <string>
 #include <vector>
-
-// A tray that records what the controller asked of it and clicks when told.
-class FakeTrayIcon final : public TrayIcon
-{
-public:
-    bool isAvailable() const override { return available; }
-    void setVisible(bool v) override { visible = v; }
-    bool isVisible() const override { return visible; }
-    void setIcon(bool f, bool d) override
-    {
-        filled = f;
-        dimmed = d;
-    }
-    std::optional<QRect> geometry() const override { return trayGeometry; }
-    void click(Button button) { emit clicked(button); }
-
-    bool available = true;
-    bool visible = false;
-    bool filled = false;
-    bool dimmed = false;
-    std::optional<QRect> trayGeometry;
-};
-
-class FakePanelWindow final : public PanelWindow
-{
-public:
-    bool isShown() const override { return shown; }
-    void showAt(const QRect& g) override
-    {
-        shown = true;
-        rect = g;
-        ++shows;
-    }
-    void setGeometry(const QRect& g) override { rect = g; }
-    QRect geometry() const override { return rect; }
-    void close() override { shown = false; }
-    // Focus went elsewhere: the window closes itself.
-    void loseFocus()
-    {
-        shown = false;
-        emit closedByUser();
-    }
-
-    bool shown = false;
-    QRect rect;
-    int shows = 0;
-};
-
-class FakeScreens final : public PanelScreens
-{
-public:
-    QRect availableGeometry(const std::optional<QPoint>&) const override { return available; }
-    std::optional<QPoint> cursorPosition() const override { return cursor; }
-
-    QRect available{0, 28, 1280, 772};
-    std::optional<QPoint> cursor;
-};
 
 // The controller over the real settings store, kit store and engine (on fixture kits, a
 // recording player and manual queues), with a fake tray, fake screens and a fake window.

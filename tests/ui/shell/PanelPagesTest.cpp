@@ -289,7 +289,7 @@ TEST_F(PanelPagesTest, AnActiveMixThatIsGoneReadsAsOff)
 {
     defaults.setValue("activeMixId", QStringLiteral("gone"));
     addKit("velvet", kSound);
-    settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+    makeSettings();
     makeController("velvet");
     MixesPageModel& mixes = controller->mixesPage();
     QAbstractItemModelTester tester(&mixes, QAbstractItemModelTester::FailureReportingMode::Fatal);

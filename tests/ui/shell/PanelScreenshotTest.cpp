@@ -156,7 +156,7 @@ TEST_F(PanelScreenshotTest, MixesPageScrollsWhenItOverflowsAndKeepsEditReachable
             // A fresh store per case.
             defaults.remove("soundMixes");
             defaults.remove("activeMixId");
-            settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+            makeSettings();
             makeController("velvet");
             addMixes(n);
             controller->model().setPage(Page::mixes);

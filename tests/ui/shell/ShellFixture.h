@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/SettingsStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
 
 // A settings store over memory, with a main queue that runs only when the test says, on a
 // fake clock.

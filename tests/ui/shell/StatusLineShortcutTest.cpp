@@ -1,8 +1,8 @@
 #include "app/StreamGlobalShortcut.h"
 #include "core/model/SettingsStore.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
+#include "support/doubles/ManualMainQueue.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuPanelModel.h"
 

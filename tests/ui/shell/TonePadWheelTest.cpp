@@ -1,8 +1,8 @@
 #include "core/model/SettingsStore.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/NotificationCenter.h"
 #include "support/Screenshot.h"
+#include "support/doubles/ManualMainQueue.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -3,7 +3,7 @@
 #include "ui/shell/OnboardingWindowController.h"
 #include "ui/shell/VisualizerModel.h"
 
-#include "app/DesktopServices.h"
+#include "support/doubles/RecordingDesktopServices.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -3,6 +3,7 @@
 #include "core/audio/SynthEngine.h"
 #include "core/audio/UserKitWriter.h"
 #include "core/engine/BoundedRandom.h"
+#include "support/doubles/ScriptedRandomSource.h"
 #include "ui/studio/CreateViewModel.h"
 
 #include <QCryptographicHash>

@@ -4,19 +4,19 @@
 // service.
 #include "app/AppDelegate.h"
 #include "core/audio/AudioPlayer.h"
-#include "core/audio/NullAudioOutput.h"
-#include "core/engine/RecordingNotifier.h"
-#include "core/engine/ScriptedSleepProbes.h"
 #include "core/engine/SoundEngine.h"
 #include "core/input/KeyEventService.h"
-#include "core/input/ScriptedKeySource.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/Clock.h"
-#include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/RandomSource.h"
+#include "support/DoubledEnvironment.h"
+#include "support/KitBuilder.h"
 #include "support/Screenshot.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/ScriptedKeySource.h"
 #include "ui/studio/CreateViewModel.h"
 
 #include <QDir>
@@ -43,39 +43,18 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
     ASSERT_TRUE(packs.isValid());
     // One installed kit whose files do not exist: whatever sounds after the save is the new kit.
     const QString app = packs.filePath("app");
-    QDir().mkpath(app + "/silent/sounds");
-    QFile config(app + "/silent/config.json");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"id":"silent","metadata":{"name":"Silent","brand":"b","author":"a"},
-        "license":{"type":"CC0","url":""},"sounds":{"alpha":{"down":["a.wav"],"up":[]}}})");
-    config.close();
+    const KitBuilder silent{.id = "silent", .name = "Silent", .sounds = R"("alpha":{"down":["a.wav"],"up":[]})"};
+    ASSERT_TRUE(silent.writeTo(app));
 
     FakeClock clock{100};
     ManualMainQueue main{&clock};
-    AppEnvironment env;
-    auto defaultsOwned = std::make_unique<MemoryUserDefaults>();
-    MemoryUserDefaults* defaults = defaultsOwned.get();
-    env.defaults = std::move(defaultsOwned);
-    auto outputOwned = std::make_unique<NullAudioOutput>();
-    NullAudioOutput* output = outputOwned.get();
-    env.audioOutput = std::move(outputOwned);
-    ScriptedKeySource* source = nullptr;
-    env.keyService = KeyEventService::create(
-        [&source](KeyBackend) {
-            auto s = std::make_unique<ScriptedKeySource>();
-            source = s.get();
-            return s;
-        },
-        "x11");
+    DoubledEnvironment doubles;
+    AppEnvironment env = doubles.environment(packs.path(), main, clock);
+    MemoryUserDefaults* defaults = doubles.defaults;
+    NullAudioOutput* output = doubles.output;
+    ScriptedKeySource*& source = doubles.source;
     env.isTrusted = [] { return true; };
-    env.sleepProbes = std::make_unique<ScriptedSleepProbes>();
-    env.notifier = std::make_unique<RecordingNotifier>();
     env.shell = std::make_unique<AppShell>();
-    env.appPacksDirectory = app;
-    env.userPacksDirectory = packs.filePath("user");
-    env.mainQueue = &main;
-    env.clock = &clock;
-    env.random = &SystemRandomSource::shared();
     AppDelegate delegate(std::move(env));
     delegate.applicationDidFinishLaunching();
     main.runPending();

@@ -1,6 +1,10 @@
 #include "MixFixture.h"
 
 #include "platform/JsonFileUserDefaults.h"
+#include "support/doubles/FakeClock.h"
+#include "support/doubles/ManualMainQueue.h"
+#include "support/doubles/NullAudioOutput.h"
+#include "support/doubles/ScriptedRandomSource.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -124,7 +124,7 @@ TEST_F(MixViewModelTest, OnlyTheFirstMixStartsWithTheStarterSet)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+        makeSettings();
         dir.remove();
         ASSERT_TRUE(QDir().mkpath(dir.path()));
         QDir().mkpath(dir.filePath("app"));
@@ -344,7 +344,7 @@ TEST_F(MixViewModelTest, UnknownGroupKeysOfAHandEditedMixSurviveAChangeOnThePage
                                                         R"({"thumbCluster":"velvet","enter":{"packId":"velvet"}}}])")
                                     .array());
     defaults.seed("activeMixId", QJsonValue(QStringLiteral("hand")));
-    settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+    makeSettings();
     start("novelkeys-cream");
     ASSERT_TRUE(model->hasActiveMix());
     EXPECT_EQ(model->litMask(), 1 << int(KeyGroup::enter));

@@ -9,7 +9,7 @@
 
 // An output with no sound server behind it. On demand, a test pulls frames with render() and
 // reads what the player made; on a clock, a thread renders one period at a time at real-time
-// pace and throws the frames away (benchmarks, and the program when no server is reachable).
+// pace and throws the frames away (benchmarks).
 class NullAudioOutput final : public AudioOutput
 {
 public:

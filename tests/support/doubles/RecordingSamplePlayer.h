@@ -24,8 +24,7 @@ public:
         std::vector<std::string> files;
     };
 
-    void playSample(const std::string& kitId, const std::string& fileName, float rate, float pan,
-                    float volume) override
+    void playSample(const std::string& kitId, const std::string& fileName, float rate, float pan, float volume) override
     {
         std::lock_guard lock(m_mutex);
         m_plays.push_back({Play::Sample, kitId, fileName, nullptr, rate, pan, volume});

@@ -1,4 +1,4 @@
-#include "core/input/ScriptedKeySource.h"
+#include "support/doubles/ScriptedKeySource.h"
 
 bool ScriptedKeySource::start(KeySink& sink, bool mouseMonitoring)
 {

@@ -1,4 +1,4 @@
-#include "core/audio/NullAudioOutput.h"
+#include "support/doubles/NullAudioOutput.h"
 
 #include <chrono>
 #include <cstring>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/GlobalShortcut.h"
+
+// A shortcut that takes any combination and fires when told.
+class ManualShortcut final : public GlobalShortcut
+{
+public:
+    bool activate() override { return true; }
+    void fire() { emit released(); }
+};
