@@ -148,16 +148,13 @@ ColumnLayout {
                                                            - accuracyFigure.baselineOffset),
                                          burstDot.implicitHeight)
 
-                // Counts up to each new figure.
+                // Counts up to each new figure, a step for each number it shows.
                 Text {
                     id: wpmText
+                    objectName: "liveWPM"
                     width: Math.ceil(implicitWidth)
-                    property real shown: root.model.liveWPM
-                    Behavior on shown {
-                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-                    }
                     y: headline.ascent - baselineOffset
-                    text: Math.round(shown)
+                    text: root.model.shownWPM
                     textFormat: Text.PlainText
                     color: Theme.accentColor(1)
                     font.family: Fonts.rounded
@@ -238,19 +235,16 @@ ColumnLayout {
                 color: Theme.tint(Theme.text, 0.07)
                 Rectangle {
                     objectName: "speedBar"
-                    // Grows in whole pixels: a change of a few pixels redraws a few times, not
-                    // every frame of the animation.
-                    property real shown: {
-                        root.model.barFraction
-                        return root.model.barWidth(track.width)
-                    }
-                    Behavior on shown {
-                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-                    }
+                    // Grows in whole-pixel steps, each timed by the model.
                     height: parent.height
                     radius: 4
                     color: Theme.accentColor(1)
-                    width: Math.round(shown)
+                    width: root.model.barPixels
+                }
+                Binding {
+                    target: root.model
+                    property: "trackWidth"
+                    value: track.width
                 }
             }
 
