@@ -124,6 +124,17 @@ struct Step
     int bar;
 };
 
+// Counting on, over a 480-pixel bar, its figures eased on the fixture's queue.
+struct Counting : StatsFixture
+{
+    Counting()
+    {
+        settings.setStatsEnabled(true);
+        model.setTrackWidth(480);
+    }
+    StatsPageModel model{settings, typing, &queue};
+};
+
 std::vector<Step> runFor(StatsFixture& f, StatsPageModel& model, double seconds)
 {
     std::vector<Step> steps;
@@ -149,10 +160,8 @@ std::vector<Step> runFor(StatsFixture& f, StatsPageModel& model, double seconds)
 // new figure: a jump takes at most a display's frame rate, a change of one wpm one step.
 TEST(StatsPageModelTest, TheSpeedCountsUpAndTheBarGrowsInStepsThatEachShowANewFigure)
 {
-    StatsFixture f;
-    f.settings.setStatsEnabled(true);
-    StatsPageModel model(f.settings, f.typing, &f.queue);
-    model.setTrackWidth(480);
+    Counting f;
+    StatsPageModel& model = f.model;
 
     // The third key gives the burst its first speed, 72 wpm (three keys over at least 0.5 s), and
     // 72 / 120 of the bar, counted up from nothing.
@@ -177,10 +186,8 @@ TEST(StatsPageModelTest, TheSpeedCountsUpAndTheBarGrowsInStepsThatEachShowANewFi
 
     // Steady typing at about 150 wpm: the bar stays full and the figure moves by one now and
     // then, at once, in the frame of the key that moved it, with nothing left to step.
-    StatsFixture g;
-    g.settings.setStatsEnabled(true);
-    StatsPageModel steady(g.settings, g.typing, &g.queue);
-    steady.setTrackWidth(480);
+    Counting g;
+    StatsPageModel& steady = g.model;
     g.type(40, 0.08);
     const size_t timersAtRest = g.queue.pendingTimers();
     int ones = 0;
@@ -197,4 +204,30 @@ TEST(StatsPageModelTest, TheSpeedCountsUpAndTheBarGrowsInStepsThatEachShowANewFi
         EXPECT_EQ(g.queue.pendingTimers(), timersAtRest);
     }
     EXPECT_GT(ones, 0);
+}
+
+// A new speed that comes while the figure still counts carries on from where it stands.
+TEST(StatsPageModelTest, ANewSpeedMidCountCarriesOnFromTheFigureShown)
+{
+    Counting f;
+    StatsPageModel& model = f.model;
+    f.type(3, 0.1);
+    runFor(f, model, 0.05);
+    const int midway = model.shownWPM();
+    ASSERT_GT(midway, 0);
+    ASSERT_LT(midway, 72);
+
+    f.typing.handleKey(0, true);
+    f.queue.runPending();
+    ASSERT_EQ(model.liveWPM(), 96);
+    const std::vector<Step> steps = runFor(f, model, 0.3);
+    ASSERT_FALSE(steps.empty());
+    // Its first steps are small ones from there: neither back to nothing nor on from the old figure.
+    EXPECT_LE(steps.front().wpm, midway + (96 - midway) / 2);
+    int last = midway;
+    for (const Step& step : steps) {
+        EXPECT_GE(step.wpm, last);
+        last = step.wpm;
+    }
+    EXPECT_EQ(last, 96);
 }
