@@ -51,14 +51,17 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             spacing: card.unit.length > 0 ? 3 : 4
 
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.fillWidth: false
-                Layout.maximumWidth: content.width
-                spacing: 3
+            // The value and its unit, centred as one on a shared baseline. Placed by bindings,
+            // not a layout: a new value redraws the card without laying the page out again.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: valueText.implicitHeight
+
                 FigureText {
-                    Layout.alignment: Qt.AlignBaseline
-                    Layout.maximumWidth: content.width - (unitText.visible ? unitText.implicitWidth + 3 : 0)
+                    id: valueText
+                    readonly property real unitSpace: unitText.visible ? unitText.width + 3 : 0
+                    width: Math.min(Math.ceil(implicitWidth), parent.width - unitSpace)
+                    x: Math.round((parent.width - width - unitSpace) / 2)
                     text: card.value
                     color: card.dimmed ? Theme.tint(Theme.text, Theme.dimOpacity) : Theme.accentColor(card.accentIndex)
                     font.pixelSize: 26
@@ -67,7 +70,10 @@ ColumnLayout {
                 }
                 Text {
                     id: unitText
-                    Layout.alignment: Qt.AlignBaseline
+                    width: Math.ceil(implicitWidth)
+                    anchors.left: valueText.right
+                    anchors.leftMargin: 3
+                    anchors.baseline: valueText.baseline
                     visible: card.unit.length > 0
                     text: card.unit
                     textFormat: Text.PlainText
@@ -114,74 +120,96 @@ ColumnLayout {
             anchors.margins: 18
             spacing: 14
 
-            RowLayout {
+            // The speed and its unit on the left, the accuracy and the information dot on the
+            // right, all on one baseline. Placed by bindings, not a layout, so that new figures
+            // redraw only themselves; the row's height depends on the fonts alone.
+            Item {
+                id: headline
+                readonly property real ascent: Math.max(wpmText.baselineOffset, wpmUnit.baselineOffset,
+                                                        accuracyFigure.baselineOffset)
                 Layout.fillWidth: true
-                spacing: 10
+                implicitHeight: Math.max(ascent + Math.max(wpmText.implicitHeight - wpmText.baselineOffset,
+                                                           wpmUnit.implicitHeight + liveLabel.implicitHeight
+                                                           - wpmUnit.baselineOffset,
+                                                           accuracyFigure.implicitHeight + 2
+                                                           + accuracyLabel.implicitHeight
+                                                           - accuracyFigure.baselineOffset),
+                                         burstDot.implicitHeight)
 
-                // Counts up to each new figure.
-                PlainLabel {
+                // Counts up to each new figure, a step for each number it shows.
+                Text {
                     id: wpmText
-                    property real shown: root.model.liveWPM
-                    Behavior on shown {
-                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-                    }
-                    Layout.alignment: Qt.AlignBaseline
-                    text: Math.round(shown)
+                    objectName: "liveWPM"
+                    width: Math.ceil(implicitWidth)
+                    y: headline.ascent - baselineOffset
+                    text: root.model.shownWPM
+                    textFormat: Text.PlainText
                     color: Theme.accentColor(1)
                     font.family: Fonts.rounded
                     font.pixelSize: 46
                     font.weight: Font.Bold
                     Accessible.name: root.model.liveWPM + " wpm"
                 }
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignBaseline
-                    baselineOffset: wpmUnit.y + wpmUnit.baselineOffset
-                    spacing: 0
-                    Text {
-                        id: wpmUnit
-                        text: "wpm"
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        opacity: Theme.secondaryOpacity
-                        font.family: Fonts.rounded
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                    }
-                    PlainLabel {
-                        objectName: "liveLabel"
-                        text: root.model.live ? "live" : "last burst"
-                        color: root.model.live ? Theme.accentColor(1) : Theme.tint(Theme.text, Theme.dimOpacity)
-                        font.pixelSize: Fonts.caption2
-                    }
+                Text {
+                    id: wpmUnit
+                    width: Math.ceil(implicitWidth)
+                    anchors.left: wpmText.right
+                    anchors.leftMargin: 10
+                    y: headline.ascent - baselineOffset
+                    text: "wpm"
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    opacity: Theme.secondaryOpacity
+                    font.family: Fonts.rounded
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
                 }
-                Item {
-                    Layout.fillWidth: true
+                Text {
+                    id: liveLabel
+                    width: Math.ceil(implicitWidth)
+                    objectName: "liveLabel"
+                    anchors.left: wpmUnit.left
+                    anchors.top: wpmUnit.bottom
+                    text: root.model.live ? "live" : "last burst"
+                    textFormat: Text.PlainText
+                    color: root.model.live ? Theme.accentColor(1) : Theme.tint(Theme.text, Theme.dimOpacity)
+                    font.family: Fonts.sans
+                    font.pixelSize: Fonts.caption2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignBaseline
-                    baselineOffset: accuracyFigure.y + accuracyFigure.baselineOffset
-                    spacing: 2
-                    PlainLabel {
-                        id: accuracyFigure
-                        Layout.alignment: Qt.AlignRight
-                        text: root.model.liveAccuracyText
-                        font.family: Fonts.rounded
-                        font.pixelSize: 22
-                        font.weight: Font.Bold
-                        Accessible.name: text + " accuracy"
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignRight
-                        text: "accuracy"
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        opacity: Theme.secondaryOpacity
-                        font.family: Fonts.sans
-                        font.pixelSize: Fonts.caption2
-                    }
+                Text {
+                    id: accuracyFigure
+                    width: Math.ceil(implicitWidth)
+                    anchors.right: burstDot.left
+                    anchors.rightMargin: 10
+                    y: headline.ascent - baselineOffset
+                    text: root.model.liveAccuracyText
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Fonts.rounded
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text + " accuracy"
+                }
+                Text {
+                    id: accuracyLabel
+                    width: Math.ceil(implicitWidth)
+                    anchors.right: accuracyFigure.right
+                    anchors.top: accuracyFigure.bottom
+                    anchors.topMargin: 2
+                    text: "accuracy"
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    opacity: Theme.secondaryOpacity
+                    font.family: Fonts.sans
+                    font.pixelSize: Fonts.caption2
                 }
                 InfoDot {
-                    Layout.alignment: Qt.AlignTop
+                    id: burstDot
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     text: root.model.burstInfo
                 }
             }
@@ -194,26 +222,30 @@ ColumnLayout {
                 color: Theme.tint(Theme.text, 0.07)
                 Rectangle {
                     objectName: "speedBar"
-                    // Grows in whole pixels: a change of a few pixels redraws a few times, not
-                    // every frame of the animation.
-                    property real shown: {
-                        root.model.barFraction
-                        return root.model.barWidth(track.width)
-                    }
-                    Behavior on shown {
-                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-                    }
+                    // Grows in whole-pixel steps, each timed by the model.
                     height: parent.height
                     radius: 4
                     color: Theme.accentColor(1)
-                    width: Math.round(shown)
+                    width: root.model.barPixels
+                }
+                Binding {
+                    target: root.model
+                    property: "trackWidth"
+                    value: track.width
                 }
             }
 
-            Caption {
-                objectName: "liveCaption"
-                text: root.model.liveCaption
-                opacity: Theme.secondaryOpacity
+            // One line whose height never changes: a new caption does not lay the card out again.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: liveCaption.implicitHeight
+                Caption {
+                    id: liveCaption
+                    width: Math.ceil(implicitWidth)
+                    objectName: "liveCaption"
+                    text: root.model.liveCaption
+                    opacity: Theme.secondaryOpacity
+                }
             }
         }
 

@@ -3,10 +3,15 @@
 #include "app/AppServices.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
+#include "platform/MainQueue.h"
 #include "ui/settings/CompactNumber.h"
 #include "ui/settings/StatsFormat.h"
 
 #include <QLocale>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 const QString StatsPageModel::kBurstInfo =
     QStringLiteral("Speed and accuracy for the burst of typing you just did, measured from key timing alone. A burst "
@@ -65,25 +70,52 @@ void StatsCardList::update(std::vector<Card> cards)
 }
 
 StatsPageModel::StatsPageModel(const AppServices& services, QObject* parent)
-    : StatsPageModel(services.settings, services.typing, parent)
+    : StatsPageModel(services.settings, services.typing, &services.mainQueue, parent)
 {}
 
-StatsPageModel::StatsPageModel(SettingsStore& settings, TypingMonitor& typing, QObject* parent)
-    : QObject(parent), m_settings(settings), m_typing(typing), m_speedCards(new StatsCardList(this)),
+StatsPageModel::StatsPageModel(SettingsStore& settings, TypingMonitor& typing, MainQueue* queue, QObject* parent)
+    : QObject(parent), m_settings(settings), m_typing(typing), m_queue(queue), m_speedCards(new StatsCardList(this)),
       m_counterCards(new StatsCardList(this))
 {
     refreshLive();
+    // The figures the page opens with are shown as they are.
+    m_counting = false;
+    ++m_countUpRun;
+    m_number = {double(m_liveWPM), double(m_liveWPM), m_liveWPM};
+    m_bar = {0, 0, 0};
     refreshCards();
     for (auto signal :
          {&TypingMonitor::isTypingChanged, &TypingMonitor::liveWPMChanged, &TypingMonitor::sessionAccuracyChanged,
           &TypingMonitor::sessionKeystrokesChanged, &TypingMonitor::lastWPMChanged, &TypingMonitor::lastAccuracyChanged,
           &TypingMonitor::lastKeystrokesChanged})
-        connect(&m_typing, signal, this, &StatsPageModel::refreshLive);
+        connect(&m_typing, signal, this, [this] { scheduleRefresh(false); });
     for (auto signal :
          {&SettingsStore::bestWPMChanged, &SettingsStore::statisticsChanged, &SettingsStore::productiveKeysChanged,
           &SettingsStore::correctionsChanged, &SettingsStore::typingSecondsChanged,
           &SettingsStore::keystrokeCountChanged, &SettingsStore::dingCountChanged, &SettingsStore::clickCountChanged})
-        connect(&m_settings, signal, this, &StatsPageModel::refreshCards);
+        connect(&m_settings, signal, this, [this] { scheduleRefresh(true); });
+}
+
+void StatsPageModel::scheduleRefresh(bool cards)
+{
+    const bool queued = m_liveDue || m_cardsDue;
+    (cards ? m_cardsDue : m_liveDue) = true;
+    auto run = [this] {
+        if (std::exchange(m_liveDue, false))
+            refreshLive();
+        if (std::exchange(m_cardsDue, false))
+            refreshCards();
+    };
+    if (!m_queue) {
+        run();
+        return;
+    }
+    if (queued)
+        return;
+    m_queue->async([self = QPointer<StatsPageModel>(this), run] {
+        if (self)
+            run();
+    });
 }
 
 void StatsPageModel::refreshLive()
@@ -97,20 +129,135 @@ void StatsPageModel::refreshLive()
         (live ? QStringLiteral("This burst: %1 keys at %2 wpm") : QStringLiteral("Last burst: %1 keys at %2 wpm"))
             .arg(keys)
             .arg(rounded);
-    const bool hasFigures = wpm > 0 || keys > 0;
-    const QString accuracyText = StatsFormat::formatPercent(accuracy);
-    const float fraction = StatsFormat::barFraction(wpm);
-    if (hasFigures == m_hasFigures && live == m_live && rounded == m_liveWPM && accuracyText == m_liveAccuracyText &&
-        caption == m_liveCaption && fraction == m_barFraction && wpm == m_liveWPMValue)
-        return;
-    m_hasFigures = hasFigures;
-    m_live = live;
-    m_liveWPM = rounded;
+    auto publish = [this](auto& field, auto value, void (StatsPageModel::*changed)()) {
+        if (field == value)
+            return;
+        field = value;
+        emit(this->*changed)();
+    };
     m_liveWPMValue = wpm;
-    m_liveAccuracyText = accuracyText;
-    m_liveCaption = caption;
-    m_barFraction = fraction;
-    emit liveChanged();
+    publish(m_hasFigures, wpm > 0 || keys > 0, &StatsPageModel::hasFiguresChanged);
+    publish(m_live, live, &StatsPageModel::liveChanged);
+    publish(m_liveWPM, rounded, &StatsPageModel::liveWPMChanged);
+    publish(m_liveAccuracyText, StatsFormat::formatPercent(accuracy), &StatsPageModel::liveAccuracyTextChanged);
+    publish(m_liveCaption, caption, &StatsPageModel::liveCaptionChanged);
+    publish(m_barFraction, StatsFormat::barFraction(wpm), &StatsPageModel::barFractionChanged);
+    const int pixels = targetBarPixels();
+    if (m_number.to != rounded || m_bar.to != pixels)
+        countUp(rounded, pixels);
+}
+
+void StatsPageModel::setTrackWidth(float width)
+{
+    if (width == m_trackWidth)
+        return;
+    m_trackWidth = width;
+    emit trackWidthChanged();
+    // A new track, not a new speed: the bar takes its width at once.
+    const int pixels = targetBarPixels();
+    m_bar.from = m_bar.to = pixels;
+    show(m_bar, pixels, &StatsPageModel::barPixelsChanged);
+}
+
+int StatsPageModel::targetBarPixels() const
+{
+    return int(std::lround(StatsFormat::barWidth(m_liveWPMValue, m_trackWidth)));
+}
+
+int StatsPageModel::Eased::showing(double eased) const
+{
+    const double value = at(eased);
+    if (eased >= 1 || value == to)
+        return int(std::lround(to));
+    // The whole value just past the eased one on its way: the first step falls at the start,
+    // with the change that began the count.
+    return int(to > from ? std::floor(value) + 1 : std::ceil(value) - 1);
+}
+
+double StatsPageModel::Eased::nextChange() const
+{
+    if (to == from || shown == std::lround(to))
+        return 1;
+    return std::clamp((shown - from) / (to - from), 0.0, 1.0);
+}
+
+namespace {
+double easeOut(double t)
+{
+    return 1 - std::pow(1 - t, 3);
+}
+double easedTime(double eased)
+{
+    return 1 - std::cbrt(1 - eased);
+}
+} // namespace
+
+void StatsPageModel::countUp(int wpm, int barPixels)
+{
+    if (!m_queue) {
+        m_number = {double(wpm), double(wpm), m_number.shown};
+        m_bar = {double(barPixels), double(barPixels), m_bar.shown};
+        show(m_number, wpm, &StatsPageModel::shownWPMChanged);
+        show(m_bar, barPixels, &StatsPageModel::barPixelsChanged);
+        return;
+    }
+    // A new target while counting starts from the figure on its way, not from the one shown.
+    const double now = m_queue->now();
+    if (m_counting) {
+        const double eased = easeOut(std::clamp((now - m_countUpStart) / kCountUpSeconds, 0.0, 1.0));
+        m_number.from = m_number.at(eased);
+        m_bar.from = m_bar.at(eased);
+    } else {
+        m_number.from = m_number.shown;
+        m_bar.from = m_bar.shown;
+    }
+    m_number.to = wpm;
+    m_bar.to = barPixels;
+    m_countUpStart = now;
+    m_counting = true;
+    ++m_countUpRun;
+    step();
+}
+
+void StatsPageModel::step()
+{
+    const double now = m_queue->now();
+    const double t = (now - m_countUpStart) / kCountUpSeconds;
+    if (t >= 1) {
+        m_counting = false;
+        m_number.from = m_number.to;
+        m_bar.from = m_bar.to;
+        show(m_number, int(std::lround(m_number.to)), &StatsPageModel::shownWPMChanged);
+        show(m_bar, int(std::lround(m_bar.to)), &StatsPageModel::barPixelsChanged);
+        return;
+    }
+    const double eased = easeOut(t);
+    show(m_number, m_number.showing(eased), &StatsPageModel::shownWPMChanged);
+    show(m_bar, m_bar.showing(eased), &StatsPageModel::barPixelsChanged);
+    if (m_number.nextChange() >= 1 && m_bar.nextChange() >= 1) {
+        m_counting = false;
+        return;
+    }
+
+    // The next step falls just past the moment either figure changes, or at the end.
+    const double end = m_countUpStart + kCountUpSeconds;
+    const double next = std::min(m_number.nextChange(), m_bar.nextChange());
+    double at = m_countUpStart + kCountUpSeconds * easedTime(next) + 0.0005;
+    at = std::min(std::max(at, now + kShortestStep), end);
+    // Timers count whole milliseconds: never wake before the change.
+    const double delay = std::ceil((at - now) * 1000.0) / 1000.0;
+    m_queue->asyncAfter(delay, [self = QPointer<StatsPageModel>(this), run = m_countUpRun] {
+        if (self && self->m_countUpRun == run)
+            self->step();
+    });
+}
+
+void StatsPageModel::show(Eased& figure, int value, void (StatsPageModel::*changed)())
+{
+    if (figure.shown == value)
+        return;
+    figure.shown = value;
+    emit(this->*changed)();
 }
 
 void StatsPageModel::refreshCards()
@@ -135,11 +282,6 @@ void StatsPageModel::refreshCards()
         {QStringLiteral("Clicks"), count(m_settings.clickCount()), QString(), 3,
          QStringLiteral("Mouse clicks Sonvyl has sounded.")},
     });
-}
-
-float StatsPageModel::barWidth(float trackWidth) const
-{
-    return StatsFormat::barWidth(m_liveWPMValue, trackWidth);
 }
 
 void StatsPageModel::reset()

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +112,122 @@ TEST(StatsPageModelTest, ResetClearsEveryCounterAtOnce)
     EXPECT_EQ(read(model.speedCards()).values, QStringList({"0", "0", "100%"}));
     EXPECT_EQ(read(model.counterCards()).values, QStringList({"0", "0", "0"}));
     EXPECT_EQ(f.defaults.value(QStringLiteral("keystrokeCount")), QJsonValue(0));
+}
+
+namespace {
+// Each change of the shown speed and bar while the clock runs on in milliseconds: when it came
+// (seconds after the start) and what it showed.
+struct Step
+{
+    double at;
+    int wpm;
+    int bar;
+};
+
+// Counting on, over a 480-pixel bar, its figures eased on the fixture's queue.
+struct Counting : StatsFixture
+{
+    Counting()
+    {
+        settings.setStatsEnabled(true);
+        model.setTrackWidth(480);
+    }
+    StatsPageModel model{settings, typing, &queue};
+};
+
+std::vector<Step> runFor(StatsFixture& f, StatsPageModel& model, double seconds)
+{
+    std::vector<Step> steps;
+    const double start = f.clock.now();
+    auto note = [&] {
+        const double at = f.clock.now() - start;
+        if (!steps.empty() && steps.back().at == at)
+            steps.back() = {at, model.shownWPM(), model.barPixels()};
+        else
+            steps.push_back({at, model.shownWPM(), model.barPixels()});
+    };
+    const auto a = QObject::connect(&model, &StatsPageModel::shownWPMChanged, note);
+    const auto b = QObject::connect(&model, &StatsPageModel::barPixelsChanged, note);
+    for (int ms = 0; ms < int(seconds * 1000); ++ms)
+        f.queue.advance(0.001);
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    return steps;
+}
+} // namespace
+
+// The live speed counts up and the bar grows, eased out over 0.25 s, in steps that each show a
+// new figure: a jump takes at most a display's frame rate, a change of one wpm one step.
+TEST(StatsPageModelTest, TheSpeedCountsUpAndTheBarGrowsInStepsThatEachShowANewFigure)
+{
+    Counting f;
+    StatsPageModel& model = f.model;
+
+    // The third key gives the burst its first speed, 72 wpm (three keys over at least 0.5 s), and
+    // 72 / 120 of the bar, counted up from nothing.
+    f.type(3, 0.1);
+    ASSERT_EQ(model.liveWPM(), 72);
+    const std::vector<Step> jump = runFor(f, model, 0.3);
+    ASSERT_FALSE(jump.empty());
+    EXPECT_EQ(jump.back().wpm, 72);
+    EXPECT_EQ(jump.back().bar, 288);
+    EXPECT_LE(jump.back().at, 0.251);
+    EXPECT_LE(jump.size(), 16u);
+    for (size_t i = 1; i < jump.size(); ++i) {
+        EXPECT_GE(jump[i].wpm, jump[i - 1].wpm);
+        EXPECT_GE(jump[i].bar, jump[i - 1].bar);
+        EXPECT_TRUE(jump[i].wpm > jump[i - 1].wpm || jump[i].bar > jump[i - 1].bar);
+        EXPECT_GE(jump[i].at - jump[i - 1].at, 0.016);
+    }
+    // Eased out: most of the way at half the time.
+    const auto half = std::find_if(jump.rbegin(), jump.rend(), [](const Step& s) { return s.at <= 0.125; });
+    ASSERT_NE(half, jump.rend());
+    EXPECT_GE(half->wpm, 60);
+
+    // Steady typing at about 150 wpm: the bar stays full and the figure moves by one now and
+    // then, at once, in the frame of the key that moved it, with nothing left to step.
+    Counting g;
+    StatsPageModel& steady = g.model;
+    g.type(40, 0.08);
+    const size_t timersAtRest = g.queue.pendingTimers();
+    int ones = 0;
+    for (int key = 0; key < 20; ++key) {
+        SCOPED_TRACE(key);
+        const int before = steady.shownWPM();
+        g.queue.advance(0.08);
+        g.typing.handleKey(0, true);
+        g.queue.runPending();
+        ASSERT_LE(std::abs(steady.liveWPM() - before), 1);
+        ones += steady.liveWPM() != before;
+        EXPECT_EQ(steady.shownWPM(), steady.liveWPM());
+        EXPECT_EQ(steady.barPixels(), 480);
+        EXPECT_EQ(g.queue.pendingTimers(), timersAtRest);
+    }
+    EXPECT_GT(ones, 0);
+}
+
+// A new speed that comes while the figure still counts carries on from where it stands.
+TEST(StatsPageModelTest, ANewSpeedMidCountCarriesOnFromTheFigureShown)
+{
+    Counting f;
+    StatsPageModel& model = f.model;
+    f.type(3, 0.1);
+    runFor(f, model, 0.05);
+    const int midway = model.shownWPM();
+    ASSERT_GT(midway, 0);
+    ASSERT_LT(midway, 72);
+
+    f.typing.handleKey(0, true);
+    f.queue.runPending();
+    ASSERT_EQ(model.liveWPM(), 96);
+    const std::vector<Step> steps = runFor(f, model, 0.3);
+    ASSERT_FALSE(steps.empty());
+    // Its first steps are small ones from there: neither back to nothing nor on from the old figure.
+    EXPECT_LE(steps.front().wpm, midway + (96 - midway) / 2);
+    int last = midway;
+    for (const Step& step : steps) {
+        EXPECT_GE(step.wpm, last);
+        last = step.wpm;
+    }
+    EXPECT_EQ(last, 96);
 }

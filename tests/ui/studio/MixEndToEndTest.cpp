@@ -1,6 +1,7 @@
 #include "MixFixture.h"
 
 #include "platform/JsonFileUserDefaults.h"
+#include "support/TestServices.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "support/doubles/NullAudioOutput.h"
