@@ -9,7 +9,104 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimerEvent>
 #include <X11/Xlib.h>
+
+// The overlay's window: its update requests go through the frame clock.
+class OverlayWindow final : public QQuickWindow
+{
+public:
+    OverlayFrameClock* clock = nullptr;
+
+    // Draws a frame now, as an update request would.
+    void drawFrame()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QQuickWindow::event(&request);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && clock && clock->deferFrame())
+            return true;
+        return QQuickWindow::event(event);
+    }
+};
+
+OverlayFrameClock::OverlayFrameClock(OverlayWindow* window) : m_window(window)
+{
+    m_window->clock = this;
+    install();
+}
+
+OverlayFrameClock::~OverlayFrameClock()
+{
+    m_window->clock = nullptr;
+    uninstall();
+}
+
+void OverlayFrameClock::setKeycaps(bool any)
+{
+    m_keycaps = any;
+    // The last keycap's exit still plays at the overlay's rate.
+    if (any || !isRunning())
+        setSlow(any);
+}
+
+void OverlayFrameClock::setSlow(bool slow)
+{
+    if (slow == m_slow)
+        return;
+    m_slow = slow;
+    if (m_tick.isActive())
+        m_tick.start(interval(), Qt::PreciseTimer, this);
+}
+
+bool OverlayFrameClock::deferFrame()
+{
+    // With nothing animating, a new keycap shows at once; while the clock ticks, its frame is
+    // the next tick's.
+    if (m_tick.isActive() && m_sinceFrame.isValid() && m_sinceFrame.elapsed() < interval()) {
+        m_framePending = true;
+        return true;
+    }
+    m_framePending = false;
+    m_sinceFrame.start();
+    return false;
+}
+
+void OverlayFrameClock::start()
+{
+    QAnimationDriver::start();
+    m_tick.start(interval(), Qt::PreciseTimer, this);
+}
+
+void OverlayFrameClock::stop()
+{
+    m_tick.stop();
+    QAnimationDriver::stop();
+    if (!m_keycaps)
+        m_slow = false;
+    if (m_framePending) {
+        m_framePending = false;
+        m_window->requestUpdate();
+    }
+}
+
+void OverlayFrameClock::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_tick.timerId()) {
+        QAnimationDriver::timerEvent(event);
+        return;
+    }
+    advance();
+    if (m_framePending) {
+        m_framePending = false;
+        m_sinceFrame.start();
+        m_window->drawFrame();
+    }
+}
 
 QuickOverlayPlatform::QuickOverlayPlatform(QObject* parent) : OverlayPlatform(parent)
 {
@@ -67,7 +164,7 @@ bool compositorRunning()
 QuickOverlaySurface::QuickOverlaySurface(VisualizerModel& model) : m_model(model)
 {
     UiEngine::shared();
-    m_window = new QQuickWindow;
+    m_window = new OverlayWindow;
     m_window->setObjectName(QStringLiteral("sonvyl.overlay"));
     m_window->setTitle(QStringLiteral("Sonvyl overlay"));
     // Unmanaged (override-redirect): on every workspace, never focused, no taskbar entry; an
@@ -89,11 +186,14 @@ QuickOverlaySurface::QuickOverlaySurface(VisualizerModel& model) : m_model(model
     QQmlEngine::setObjectOwnership(m_hud, QQmlEngine::CppOwnership);
     m_hud->setParentItem(m_window->contentItem());
     QQmlProperty(m_hud, QStringLiteral("rowRect")).connectNotifySignal(this, SLOT(layout()));
+    if (QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
+        m_clock = std::make_unique<OverlayFrameClock>(m_window);
     connect(&model, &VisualizerModel::countChanged, this, &QuickOverlaySurface::chipsChanged);
 }
 
 QuickOverlaySurface::~QuickOverlaySurface()
 {
+    m_clock.reset();
     delete m_hud;
     if (m_window)
         m_window->hide();
@@ -111,9 +211,16 @@ void QuickOverlaySurface::present(const QRect& area)
         m_window->raise();
 }
 
+QQuickWindow* QuickOverlaySurface::window() const
+{
+    return m_window;
+}
+
 void QuickOverlaySurface::chipsChanged()
 {
     bool hasChips = m_model.rowCount() > 0;
+    if (m_clock)
+        m_clock->setKeycaps(hasChips);
     if (hasChips && !m_hadChips) {
         // A compositor may have come or gone since the last keycap.
         m_composited = compositorRunning();

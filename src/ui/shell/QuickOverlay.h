@@ -2,7 +2,11 @@
 
 #include "ui/shell/OverlayPlatform.h"
 
+#include <QAnimationDriver>
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QRectF>
+#include <memory>
 
 // The overlay on this desktop: a Qt Quick window over the primary screen holding VisualizerHUD.
 class QuickOverlayPlatform final : public OverlayPlatform
@@ -37,6 +41,44 @@ bool compositorRunning();
 
 class QQuickItem;
 class QQuickWindow;
+class OverlayWindow;
+
+// The overlay's frames while its keycaps move: every animation of the program advances on this
+// clock's tick, and the overlay window draws right after it, at most once a tick. A tick is
+// kFrameInterval while the overlay has keycaps and kIdleInterval (the usual rate) otherwise, so
+// the overlay's transitions cost half the frames and other windows animate as always.
+class OverlayFrameClock final : public QAnimationDriver
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFrameInterval = 33;
+    static constexpr int kIdleInterval = 16;
+
+    explicit OverlayFrameClock(OverlayWindow* window);
+    ~OverlayFrameClock() override;
+
+    // Whether the overlay shows keycaps: their transitions run at the overlay's rate.
+    void setKeycaps(bool any);
+    int interval() const { return m_slow ? kFrameInterval : kIdleInterval; }
+    // Called for each update request of the window: true when its frame waits for the next tick.
+    bool deferFrame();
+
+protected:
+    void start() override;
+    void stop() override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void setSlow(bool slow);
+
+    OverlayWindow* m_window;
+    QBasicTimer m_tick;
+    QElapsedTimer m_sinceFrame;
+    bool m_slow = false;
+    bool m_keycaps = false;
+    bool m_framePending = false;
+};
 
 // The window itself, made when the overlay is turned on and destroyed when it is turned off.
 class QuickOverlaySurface final : public QObject, public OverlaySurface
@@ -49,7 +91,7 @@ public:
 
     void present(const QRect& area) override;
 
-    QQuickWindow* window() const { return m_window; }
+    QQuickWindow* window() const;
     QQuickItem* hud() const { return m_hud; }
     bool composited() const { return m_composited; }
 
@@ -60,7 +102,8 @@ private:
     void chipsChanged();
 
     VisualizerModel& m_model;
-    QQuickWindow* m_window = nullptr;
+    OverlayWindow* m_window = nullptr;
+    std::unique_ptr<OverlayFrameClock> m_clock;
     QQuickItem* m_hud = nullptr;
     QRect m_area;
     bool m_composited = true;

@@ -85,6 +85,35 @@ TEST(VisualizerScreenshotTest, EverySizeAndPositionInDarkAndLight)
     }
 }
 
+// A keycap is drawn once into a picture: a theme change or a new label draws it again.
+TEST(VisualizerScreenshotTest, AShownKeycapFollowsTheThemeAndItsLabel)
+{
+    ScopedTheme mono(QStringLiteral("mono"));
+    auto scene = ScreenshotScene::fromSource(R"(
+import QtQuick
+import Sonvyl.Shell
+Item { VisualizerChip { objectName: "chip"; x: 20; y: 16; label: "K"; isShortcut: true } })",
+                                             {200, 80});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    auto* chip = Screenshot::findItem(scene->item(), QStringLiteral("chip"));
+    ASSERT_TRUE(chip);
+    const QPoint top = chip->mapToScene(QPointF(0.08 * 44 + 3, 0.05 * 44 + 3)).toPoint();
+    const int narrow = int(chip->width());
+    EXPECT_TRUE(Screenshot::colorNear(scene->grab(), top, Screenshot::accent(0), 3));
+
+    chip->setProperty("label", QStringLiteral("Ctrl+K"));
+    EXPECT_GT(chip->width(), narrow + 20);
+    {
+        ScopedTheme chalk(QStringLiteral("chalk"));
+        ASSERT_NE(Screenshot::accent(0), QColor(0xE8, 0xE8, 0xEA));
+        QImage image = scene->grab();
+        EXPECT_TRUE(Screenshot::colorNear(image, top, Screenshot::accent(0), 3));
+        // The wider keycap is drawn to its new right edge.
+        const QPoint right = chip->mapToScene(QPointF(chip->width() - 0.08 * 44 - 3, 0.05 * 44 + 3)).toPoint();
+        EXPECT_TRUE(Screenshot::colorNear(image, right, Screenshot::accent(0), 3));
+    }
+}
+
 TEST(VisualizerScreenshotTest, OnboardingStepsInDarkAndLight)
 {
     struct Step

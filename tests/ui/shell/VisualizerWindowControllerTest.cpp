@@ -4,9 +4,12 @@
 #include "ui/shell/ThemePalette.h"
 #include "ui/shell/VisualizerStyle.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -195,6 +198,40 @@ TEST(QuickOverlayTest, TogglingLeavesNoWindowBehind)
     // Off X11 every display composites: the window takes the screen's whole area.
     EXPECT_EQ(surface->window()->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
     controller.setEnabled(false);
+}
+
+// Keys at ten a second keep keycaps moving all the time: the overlay draws them at its own
+// rate, not at every tick of the usual animation clock, and when it goes off the program's
+// animations run on the usual clock again.
+TEST(QuickOverlayTest, MovingKeycapsDrawAtTheOverlaysRate)
+{
+    ShellFixture f;
+    f.settings.setVisualizerEnabled(true);
+    VisualizerWindowController controller{f.settings, QtMainQueue::shared(), SystemClock::shared(),
+                                          std::make_unique<QuickOverlayPlatform>()};
+    controller.setEnabled(true);
+    auto* surface = dynamic_cast<QuickOverlaySurface*>(controller.surface());
+    ASSERT_TRUE(surface && surface->window());
+    int frames = 0;
+    QObject::connect(surface->window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QElapsedTimer typing;
+    typing.start();
+    for (int i = 0; i < 15; ++i) {
+        controller.handleKey(i % 10, true);
+        controller.handleKey(i % 10, false);
+        QTest::qWait(100);
+    }
+    const double seconds = typing.elapsed() / 1000.0;
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, 1.15 * seconds * 1000 / OverlayFrameClock::kFrameInterval + 3) << frames << " in " << seconds;
+
+    controller.setEnabled(false);
+    QVariantAnimation animation;
+    animation.setDuration(100);
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.start();
+    EXPECT_TRUE(QTest::qWaitFor([&animation] { return animation.state() == QAbstractAnimation::Stopped; }, 2000));
 }
 
 } // namespace
