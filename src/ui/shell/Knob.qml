@@ -2,7 +2,6 @@ import QtQuick
 import Sonvyl.Shell
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 
 // A rotary dial for a value in `range` ([lower, upper]): drag up or down anywhere on the dial
 // (Shift for fine steps), double-click to return to `defaultValue`. Bind
@@ -62,74 +61,55 @@ Item {
             Accessible.name: root.title
             Accessible.description: logic.percent + "%"
 
-            Shape {
+            // A canvas keeps its image from frame to frame; a Shape, and the layer it needs to stay
+            // clipped when scrolled away, is painted anew with every frame of its window. `look`
+            // holds every value the painting reads: a change to one paints it again.
+            Canvas {
                 anchors.fill: parent
-                antialiasing: true
-                // Through a layer, as a Glyph is: a Shape scrolled out of view would paint unclipped.
-                layer.enabled: true
-
-                // The face: a soft light from the top-left.
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillGradient: RadialGradient {
-                        centerX: 0
-                        centerY: 0
-                        centerRadius: 78
-                        focalX: 0
-                        focalY: 0
-                        focalRadius: 2
-                        GradientStop { position: 0; color: Theme.tint(Theme.text, 0.085) }
-                        GradientStop { position: 1; color: Theme.tint(Theme.text, 0.03) }
+                readonly property var look: [Theme.text, Theme.background, root.accent, dial.shownFraction]
+                onLookChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    const circle = (radius) => {
+                        ctx.beginPath()
+                        ctx.arc(39, 39, radius, 0, 2 * Math.PI)
+                        ctx.fill()
                     }
-                    PathAngleArc { centerX: 39; centerY: 39; radiusX: 39; radiusY: 39; startAngle: 0; sweepAngle: 360 }
-                }
-                // The well inside the grooves.
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillColor: Theme.tint(Theme.background, 0.45)
-                    PathAngleArc { centerX: 39; centerY: 39; radiusX: 30; radiusY: 30; startAngle: 0; sweepAngle: 360 }
-                }
-                // 36 grooves between radius r - 14 and r - 10 of the inset circle.
-                ShapePath {
-                    strokeColor: Theme.tint(Theme.text, 0.13)
-                    strokeWidth: 1.4
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    PathSvg {
-                        path: {
-                            const r = 38, inner = r - 14, outer = r - 10
-                            let d = ""
-                            for (let i = 0; i < 36; ++i) {
-                                const a = i / 36 * 2 * Math.PI
-                                d += "M" + (39 + inner * Math.cos(a)).toFixed(3) + " " + (39 + inner * Math.sin(a)).toFixed(3)
-                                d += "L" + (39 + outer * Math.cos(a)).toFixed(3) + " " + (39 + outer * Math.sin(a)).toFixed(3)
-                            }
-                            return d
-                        }
+                    // The face: a soft light from the top-left.
+                    const light = ctx.createRadialGradient(0, 0, 2, 0, 0, 78)
+                    light.addColorStop(0, Theme.tint(Theme.text, 0.085))
+                    light.addColorStop(1, Theme.tint(Theme.text, 0.03))
+                    ctx.fillStyle = light
+                    circle(39)
+                    // The well inside the grooves.
+                    ctx.fillStyle = Theme.tint(Theme.background, 0.45)
+                    circle(30)
+                    // 36 grooves between radius r - 14 and r - 10 of the inset circle.
+                    const r = 38, inner = r - 14, outer = r - 10
+                    ctx.lineCap = "round"
+                    ctx.lineWidth = 1.4
+                    ctx.strokeStyle = Theme.tint(Theme.text, 0.13)
+                    ctx.beginPath()
+                    for (let i = 0; i < 36; ++i) {
+                        const a = i / 36 * 2 * Math.PI
+                        ctx.moveTo(39 + inner * Math.cos(a), 39 + inner * Math.sin(a))
+                        ctx.lineTo(39 + outer * Math.cos(a), 39 + outer * Math.sin(a))
                     }
-                }
-                // The track, three quarters of the rim from down-left clockwise.
-                ShapePath {
-                    strokeColor: Theme.tint(Theme.text, 0.08)
-                    strokeWidth: 5
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    joinStyle: ShapePath.MiterJoin
-                    miterLimit: 10
-                    PathAngleArc { centerX: 39; centerY: 39; radiusX: 37; radiusY: 37; startAngle: 135; sweepAngle: 270 }
-                }
-                // The value along the track.
-                ShapePath {
-                    strokeColor: dial.shownFraction > 0 ? root.accent : "transparent"
-                    strokeWidth: 5
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    joinStyle: ShapePath.MiterJoin
-                    miterLimit: 10
-                    PathAngleArc {
-                        centerX: 39; centerY: 39; radiusX: 37; radiusY: 37
-                        startAngle: 135
-                        sweepAngle: 270 * Math.max(0, dial.shownFraction)
+                    ctx.stroke()
+                    // The track, three quarters of the rim from down-left clockwise, and the value
+                    // along it.
+                    const start = 0.75 * Math.PI
+                    ctx.lineWidth = 5
+                    ctx.strokeStyle = Theme.tint(Theme.text, 0.08)
+                    ctx.beginPath()
+                    ctx.arc(39, 39, 37, start, start + 1.5 * Math.PI)
+                    ctx.stroke()
+                    if (dial.shownFraction > 0) {
+                        ctx.strokeStyle = root.accent
+                        ctx.beginPath()
+                        ctx.arc(39, 39, 37, start, start + 1.5 * Math.PI * dial.shownFraction)
+                        ctx.stroke()
                     }
                 }
             }

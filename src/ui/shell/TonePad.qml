@@ -2,7 +2,6 @@ import QtQuick
 import Sonvyl.Shell
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 
 // A pad that sets the tone: across is the pitch over `pitchRange` ([lower, upper]), up is the
 // brightness. It writes `settings.tonePitch` and `settings.toneBrightness` itself; a
@@ -31,28 +30,20 @@ Rectangle {
     }
 
     // 7 rows by 14 columns of dots from 12 to the far edge less 12.
-    Shape {
+    PathDrawing {
         anchors.fill: parent
-        antialiasing: true
-        // Through a layer, as a Glyph is: a Shape scrolled out of view would paint unclipped.
-        layer.enabled: true
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: Theme.tint(Theme.text, 0.18)
-            PathSvg {
-                path: {
-                    const w = root.width, h = root.height
-                    let d = ""
-                    for (let r = 0; r < 7; ++r) {
-                        for (let c = 0; c < 14; ++c) {
-                            const x = (w - 24) * c / 13 + 12, y = (h - 24) * r / 6 + 12
-                            d += "M" + (x - 1.25).toFixed(2) + " " + y.toFixed(2)
-                            d += "a1.25 1.25 0 1 0 2.5 0a1.25 1.25 0 1 0 -2.5 0"
-                        }
-                    }
-                    return d
+        color: Theme.tint(Theme.text, 0.18)
+        fill: {
+            const w = root.width, h = root.height
+            let d = ""
+            for (let r = 0; r < 7; ++r) {
+                for (let c = 0; c < 14; ++c) {
+                    const x = (w - 24) * c / 13 + 12, y = (h - 24) * r / 6 + 12
+                    d += "M" + (x - 1.25).toFixed(2) + " " + y.toFixed(2)
+                    d += "a1.25 1.25 0 1 0 2.5 0a1.25 1.25 0 1 0 -2.5 0"
                 }
             }
+            return d
         }
     }
 

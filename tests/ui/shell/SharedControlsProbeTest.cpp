@@ -187,6 +187,18 @@ TEST(SharedControlsProbeTest, KnobPointerAndArcFollowTheValue)
     }
 }
 
+// The dial is painted once and kept: a new value paints its arc again.
+TEST(SharedControlsProbeTest, KnobArcFollowsAChangedValue)
+{
+    ScopedTheme scoped(QStringLiteral("mono"));
+    auto scene = ScreenshotScene::fromType("Sonvyl.Shell", "Knob", {100, 130}, {{"title", "Brightness"}});
+    ASSERT_TRUE(scene->ok()) << scene->error();
+    const QPoint end = QPoint(50, 39) + QPoint(26, 26);
+    EXPECT_FALSE(Screenshot::colorNear(scene->grab(), end, Screenshot::accent(), 40));
+    scene->item()->setProperty("value", 1.0);
+    EXPECT_TRUE(Screenshot::colorNear(scene->grab(), end, Screenshot::accent(), 40));
+}
+
 } // namespace
 
 namespace {
