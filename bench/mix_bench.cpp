@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/JsonFileUserDefaults.h"
 #include "platform/MainQueue.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/MixViewModel.h"
@@ -30,10 +29,9 @@ struct MixPage
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
-    NotificationCenter notifications;
     SystemRandomSource random;
     JsonFileUserDefaults defaults{dir.filePath("settings.json"), mainQueue};
-    SettingsStore settings{defaults, notifications, mainQueue};
+    SettingsStore settings{defaults, mainQueue};
     SoundpackStore packs;
     AudioPlayer player{std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand), 1.0f};
     std::shared_ptr<SoundEngine> engine;
@@ -44,7 +42,7 @@ struct MixPage
     explicit MixPage(const QString& shipped) : packs(shipped, dir.filePath("user"))
     {
         packs.reload();
-        engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
+        engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
         engine->setPack(packs.resolvePack("velvet"));
         typing = std::make_unique<TypingMonitor>(settings, mainQueue, clock);
         context = std::make_unique<StudioContext>(settings, packs, *engine, player, *typing);
@@ -79,7 +77,7 @@ QString shippedKits()
 void switchReturnBetweenTwoKits(benchmark::State& state, bool previewsOff)
 {
     MixPage mix(shippedKits());
-    mix.settings.setSwitchPreviewDisabled(previewsOff);
+    mix.settings.preferences().setSwitchPreviewDisabled(previewsOff);
     const int clicky = mix.tab("Clicky");
     const int tactile = mix.tab("Tactile");
     if (clicky < 0 || tactile < 0) {

@@ -17,7 +17,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
 #include "platform/Version.h"
@@ -38,12 +37,11 @@ AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
 {
     if (!m_env.shell)
         m_env.shell = std::make_unique<AppShell>();
-    m_notifications = std::make_unique<NotificationCenter>();
-    m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_notifications, *m_env.mainQueue);
+    m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_env.mainQueue);
     m_packStore = std::make_unique<SoundpackStore>(m_env.appPacksDirectory, m_env.userPacksDirectory);
     m_packStore->reload();
     FormerKitIds::adopt(*m_settings, *m_packStore->packs());
-    m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
+    m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->preferences().volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
     // Device probes and the trust check talk to the sound server and the X server: never on the
     // main thread.
@@ -80,12 +78,12 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
-                                        *m_demoQueue, *m_env.clock, *m_env.random);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_env.mainQueue, *m_demoQueue,
+                                        *m_env.clock, *m_env.random);
     // A chosen kit that is not there now (on a drive not mounted, broken for a moment) stays the
     // stored choice: the fallback plays for this run only. With no choice stored, the first
     // keyboard kit becomes it.
-    const std::optional<std::string> stored = optionalText(m_settings->selectedPackId());
+    const std::optional<std::string> stored = optionalText(m_settings->preferences().selectedPackId());
     if (SoundpackPtr pack = m_packStore->resolvePack(stored))
         m_soundEngine->setPack(pack, !stored);
 
@@ -127,7 +125,9 @@ void AppDelegate::applicationDidFinishLaunching()
         [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
-    m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
+    connect(&m_settings->preferences(), &Preferences::changed, this, &AppDelegate::settingsChanged);
+    connect(&m_settings->mixLibrary(), &MixLibrary::changed, this, &AppDelegate::settingsChanged);
+    connect(&m_settings->kitTunings(), &KitTunings::changed, this, &AppDelegate::settingsChanged);
 
     applySettings();
 
@@ -172,15 +172,15 @@ void AppDelegate::settingsChanged()
 void AppDelegate::applySettings()
 {
     m_env.shell->applyStatusItem();
-    m_env.keyService->setMouseMonitoring(m_settings->mouseClickSounds());
-    m_env.shell->setVisualizerEnabled(m_settings->visualizerEnabled());
+    m_env.keyService->setMouseMonitoring(m_settings->preferences().mouseClickSounds());
+    m_env.shell->setVisualizerEnabled(m_settings->preferences().visualizerEnabled());
 
-    m_audioPlayer->setMasterVolume(m_settings->volume());
+    m_audioPlayer->setMasterVolume(m_settings->preferences().volume());
     m_audioPlayer->updateOutputVolume();
-    m_audioPlayer->setTone(m_settings->toneBrightness());
-    m_audioPlayer->setReverbMix(m_settings->spatialAudio() ? kSpatialReverbMix : 0.0f);
+    m_audioPlayer->setTone(m_settings->preferences().toneBrightness());
+    m_audioPlayer->setReverbMix(m_settings->preferences().spatialAudio() ? kSpatialReverbMix : 0.0f);
 
-    std::optional<std::string> uid = optionalText(m_settings->outputDeviceUID());
+    std::optional<std::string> uid = optionalText(m_settings->preferences().outputDeviceUID());
     if (uid != m_appliedOutputUID) {
         // Recorded even when the player has to fall back, so a bad uid is not retried.
         m_appliedOutputUID = uid;
@@ -188,7 +188,7 @@ void AppDelegate::applySettings()
     }
 
     if (m_soundEngine) {
-        std::optional<std::string> selected = optionalText(m_settings->selectedPackId());
+        std::optional<std::string> selected = optionalText(m_settings->preferences().selectedPackId());
         SoundpackPtr current = m_soundEngine->currentPack();
         if (selected && (!current || current->id() != *selected)) {
             // Still missing, the fallback already plays: nothing to reload.
@@ -196,14 +196,14 @@ void AppDelegate::applySettings()
             if (pack && (!current || current->id() != pack->id()))
                 m_soundEngine->setPack(pack, false);
         }
-        MouseSoundOption option = MouseSoundOption::parse(m_settings->mouseSoundId().toStdString());
+        MouseSoundOption option = MouseSoundOption::parse(m_settings->preferences().mouseSoundId().toStdString());
         if (option.kind() == MouseSoundOption::Kind::kit)
             m_soundEngine->loadMouseKit(option.kitId());
     }
 
     if (m_sleepMonitor->isSleeping()) {
         m_audioPlayer->setDuckActive(true);
-        m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+        m_audioPlayer->setDuckVolume(m_settings->preferences().sleepVolume());
         m_audioPlayer->updateOutputVolume();
     }
 
@@ -231,7 +231,7 @@ void AppDelegate::handleMouseEvent(MouseButton button, bool down)
 void AppDelegate::sleepStateChanged(bool sleeping, const std::optional<QString>& reason)
 {
     m_audioPlayer->setDuckActive(sleeping);
-    m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+    m_audioPlayer->setDuckVolume(m_settings->preferences().sleepVolume());
     m_audioPlayer->updateOutputVolume();
     m_env.shell->setSleepReason(sleeping ? reason : std::nullopt);
     m_env.shell->refreshStatusIcon();
@@ -239,7 +239,7 @@ void AppDelegate::sleepStateChanged(bool sleeping, const std::optional<QString>&
 
 void AppDelegate::handleToggleShortcut()
 {
-    m_settings->setIsEnabled(!m_settings->isEnabled());
+    m_settings->preferences().setIsEnabled(!m_settings->preferences().isEnabled());
     m_env.shell->refreshStatusIcon();
 }
 
@@ -306,7 +306,7 @@ void AppDelegate::reopen()
 
 void AppDelegate::writePending()
 {
-    m_settings->flushStats();
+    m_settings->typingStats().flushStats();
     m_env.defaults->flush();
 }
 
@@ -315,7 +315,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    m_settings->flushStats();
+    m_settings->typingStats().flushStats();
     m_env.keyService->stop();
     m_sleepMonitor->stop();
     m_env.defaults->flush();

@@ -12,7 +12,6 @@
 class AudioPlayer;
 class BackgroundQueue;
 class SerialQueue;
-class NotificationCenter;
 class SettingsStore;
 class SleepMonitor;
 class SoundEngine;
@@ -60,7 +59,6 @@ public:
     SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
     TypingMonitor& typingMonitor() { return *m_typingMonitor; }
     UpdateChecker* updater() { return m_updater.get(); }
-    NotificationCenter& notifications() { return *m_notifications; }
     UserDefaults& defaults() { return *m_env.defaults; }
     AudioDeviceManager& devices() { return *m_env.devices; }
     GlobalShortcut* shortcut() { return m_env.shortcut.get(); }
@@ -82,7 +80,6 @@ private:
     void followUpCapture();
 
     AppEnvironment m_env;
-    std::unique_ptr<NotificationCenter> m_notifications;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<SoundpackStore> m_packStore;
     std::unique_ptr<AudioPlayer> m_audioPlayer;

@@ -46,7 +46,8 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 {
     // A window already showing follows the stored page at once; a new one starts there.
     if (page)
-        m_services.settings->setLastSettingsPage(QString::fromUtf8(SettingsPages::rawValue(*page).data()));
+        m_services.settings->preferences().setLastSettingsPage(
+            QString::fromUtf8(SettingsPages::rawValue(*page).data()));
     if (!m_settingsWindow) {
         SoundEngine* engine = m_services.soundEngine ? m_services.soundEngine() : nullptr;
         if (!engine) {
@@ -71,7 +72,7 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 
 void AppWindows::showLaunchWindow()
 {
-    if (!m_services.settings->hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
+    if (!m_services.settings->preferences().hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
         showOnboarding();
         return;
     }
@@ -84,9 +85,9 @@ void AppWindows::showLaunchWindow()
 void AppWindows::onboardingFinished()
 {
     SettingsStore& settings = *m_services.settings;
-    if (settings.hasSeenWelcome())
+    if (settings.preferences().hasSeenWelcome())
         return;
-    settings.setHasSeenWelcome(true);
+    settings.preferences().setHasSeenWelcome(true);
     std::weak_ptr<AppWindows*> weak = m_self;
     m_services.mainQueue->asyncAfter(kPanelRevealDelay, [weak] {
         if (auto self = weak.lock())
@@ -96,7 +97,7 @@ void AppWindows::onboardingFinished()
 
 void AppWindows::revealMenuPanel()
 {
-    if (m_services.settings->showMenuBarIcon() && m_windowSystem.statusItemHasButton())
+    if (m_services.settings->preferences().showMenuBarIcon() && m_windowSystem.statusItemHasButton())
         m_windowSystem.togglePanel();
 }
 
@@ -129,8 +130,9 @@ void AppWindows::buildMainMenu()
 void AppWindows::updateActivationPolicy()
 {
     // Without a tray host the icon counts as hidden, so the windows stay in the taskbar.
-    Policy policy = m_services.settings->showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
-                                                                                                   : Policy::regular;
+    Policy policy = m_services.settings->preferences().showMenuBarIcon() && m_windowSystem.statusItemHasButton()
+                        ? Policy::accessory
+                        : Policy::regular;
     for (const WindowSystem::WindowState& w : m_windowSystem.windows()) {
         if (w.visible && w.titled && !w.excluded) {
             policy = Policy::regular;

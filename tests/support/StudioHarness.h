@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/StudioContext.h"
@@ -27,12 +26,11 @@ struct StudioHarness
     {
         if (seed)
             seed(defaults);
-        settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+        settings = std::make_unique<SettingsStore>(defaults, mainQueue);
         packStore = std::make_unique<SoundpackStore>(packs.filePath("app"), packs.filePath("user"));
         packStore->reload();
-        player = std::make_unique<AudioPlayer>(std::make_unique<NullAudioOutput>(), settings->volume());
-        engine =
-            SoundEngine::create(*packStore, *player, *settings, notifications, mainQueue, demoQueue, clock, random);
+        player = std::make_unique<AudioPlayer>(std::make_unique<NullAudioOutput>(), settings->preferences().volume());
+        engine = SoundEngine::create(*packStore, *player, *settings, mainQueue, demoQueue, clock, random);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
         context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *player, *typing);
         services.devices = &devices;
@@ -56,7 +54,6 @@ struct StudioHarness
 
     QTemporaryDir packs;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};

@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/StudioContext.h"
@@ -39,8 +38,8 @@ protected:
         random.setFallback(1);
         QDir().mkpath(appRoot());
         QDir().mkpath(userRoot());
-        settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
-        settings->setPitchVariation(false);
+        settings = std::make_unique<SettingsStore>(defaults, mainQueue);
+        settings->preferences().setPitchVariation(false);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
         services.devices = &devices;
         services.defaults = &defaults;
@@ -79,7 +78,7 @@ protected:
     {
         packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
         packStore->reload();
-        engine = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
+        engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
@@ -99,7 +98,6 @@ protected:
 
     QTemporaryDir dir;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     FakeClock clock{100};
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};

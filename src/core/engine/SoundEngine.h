@@ -6,6 +6,7 @@
 #include "core/model/MouseProfile.h"
 #include "core/model/SoundMix.h"
 #include "core/model/Soundpack.h"
+#include "core/model/TypingStats.h"
 
 #include <QMetaObject>
 
@@ -21,7 +22,6 @@
 class Clock;
 class MainQueue;
 class MouseSoundOption;
-class NotificationCenter;
 class RandomSource;
 class SamplePlayer;
 class SettingsStore;
@@ -40,7 +40,8 @@ class SoundpackStore;
 class SoundEngine : public std::enable_shared_from_this<SoundEngine>
 {
 public:
-    enum class Stat { keystrokeCount, dingCount, clickCount };
+    // The engine counts key presses, bells and mouse presses.
+    using Stat = TypingStats::Counter;
 
     // A resolved key: the kit that answers it and the sound keys to try, in order. The keys
     // view static text and the mix snapshot, which this keeps alive.
@@ -67,11 +68,10 @@ public:
     static constexpr uint64_t kMouseReleaseSeed = 0xC11D;
 
     // `demoQueue` runs the delayed demo notes off the main thread; `mainQueue` counts statistics.
-    // Observes "sonvylMixChanged" on `notifications` for as long as the engine lives.
+    // Follows the settings' mix library for as long as the engine lives.
     static std::shared_ptr<SoundEngine> create(SoundpackStore& packStore, SamplePlayer& audioPlayer,
-                                               SettingsStore& settings, NotificationCenter& notifications,
-                                               MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                                               RandomSource& random);
+                                               SettingsStore& settings, MainQueue& mainQueue, MainQueue& demoQueue,
+                                               Clock& clock, RandomSource& random);
     ~SoundEngine();
 
     SoundEngine(const SoundEngine&) = delete;
@@ -115,9 +115,8 @@ public:
     std::optional<std::string> loadedMouseKitID() const;
 
 private:
-    SoundEngine(SoundpackStore& packStore, SamplePlayer& audioPlayer, SettingsStore& settings,
-                NotificationCenter& notifications, MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                RandomSource& random);
+    SoundEngine(SoundpackStore& packStore, SamplePlayer& audioPlayer, SettingsStore& settings, MainQueue& mainQueue,
+                MainQueue& demoQueue, Clock& clock, RandomSource& random);
 
     // The first non-empty down (or up) list among the resolution's keys, or null.
     static const std::vector<std::string>* firstFiles(const Soundpack& kit, const std::string_view* begin,
@@ -137,7 +136,6 @@ private:
     SoundpackStore& m_packStore;
     SamplePlayer& m_audioPlayer;
     SettingsStore& m_settings;
-    NotificationCenter& m_notifications;
     MainQueue& m_mainQueue;
     MainQueue& m_demoQueue;
     Clock& m_clock;

@@ -31,7 +31,7 @@ GeneralPageModel::GeneralPageModel(SettingsStore& settings, LoginItem* loginItem
         m_themeGrid = new ThemeGridModel(*themes, this);
     m_launchAtLogin = m_loginItem && m_loginItem->isEnabled();
     m_autoUpdate = m_updater && m_updater->automaticallyChecks();
-    connect(&m_settings, &SettingsStore::switchPreviewDisabledChanged, this,
+    connect(&m_settings.preferences(), &Preferences::switchPreviewDisabledChanged, this,
             &GeneralPageModel::previewWhenSwitchingChanged);
     if (m_updater) {
         connect(m_updater, &UpdateChecker::lastCheckDateChanged, this, &GeneralPageModel::lastCheckedTextChanged);
@@ -79,12 +79,12 @@ void GeneralPageModel::setAutoUpdate(bool on)
 
 bool GeneralPageModel::previewWhenSwitching() const
 {
-    return !m_settings.switchPreviewDisabled();
+    return !m_settings.preferences().switchPreviewDisabled();
 }
 
 void GeneralPageModel::setPreviewWhenSwitching(bool on)
 {
-    m_settings.setSwitchPreviewDisabled(!on);
+    m_settings.preferences().setSwitchPreviewDisabled(!on);
 }
 
 QString GeneralPageModel::lastCheckedText() const
@@ -181,4 +181,9 @@ void GeneralPageModel::setShortcutError(const QString& error)
         return;
     m_shortcutError = error;
     emit shortcutErrorChanged();
+}
+
+Preferences* GeneralPageModel::preferences() const
+{
+    return &m_settings.preferences();
 }

@@ -7,6 +7,7 @@
 
 class GlobalShortcut;
 class LoginItem;
+class Preferences;
 class SettingsStore;
 class StudioContext;
 class ThemeGridModel;
@@ -21,7 +22,7 @@ class GeneralPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
     Q_PROPERTY(bool canUpdate READ canUpdate CONSTANT)
@@ -43,6 +44,7 @@ public:
                      Now now = {}, ThemeStore* themes = nullptr, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
     // The look page's theme section, over the shared theme store; null without one.
     QObject* themeGrid() const;
 

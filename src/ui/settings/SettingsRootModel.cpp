@@ -142,7 +142,8 @@ SettingsRootModel::SettingsRootModel(StudioContext& context, const SettingsServi
     add<AboutPageModel>(Section::aboutPage);
     add<VisualizerPageModel>(Section::visualizerPage);
 
-    connect(&m_context.settings(), &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
+    connect(&m_context.settings().preferences(), &Preferences::lastSettingsPageChanged, this,
+            &SettingsRootModel::followStoredPage);
     showSections();
 }
 
@@ -160,8 +161,8 @@ void SettingsRootModel::setPage(SettingsPage page)
     // Whatever moved the page, the next open starts here. A page that followed the store is
     // already stored: writing it again would only announce a change that is none.
     SettingsStore& settings = m_context.settings();
-    if (settings.lastSettingsPage() != pageRawValue())
-        settings.setLastSettingsPage(pageRawValue());
+    if (settings.preferences().lastSettingsPage() != pageRawValue())
+        settings.preferences().setLastSettingsPage(pageRawValue());
 }
 
 void SettingsRootModel::pick(const QString& rawValue)
@@ -174,7 +175,7 @@ void SettingsRootModel::restorePage()
 {
     // The stored default "sound" names no page: the sound page shows and "sound" stays stored.
     const std::optional<SettingsPage> stored =
-        SettingsPages::fromRawValue(m_context.settings().lastSettingsPage().toStdString());
+        SettingsPages::fromRawValue(m_context.settings().preferences().lastSettingsPage().toStdString());
     setPage(stored.value_or(SettingsPage::sounds));
 }
 
@@ -199,7 +200,7 @@ void SettingsRootModel::appear()
 void SettingsRootModel::followStoredPage()
 {
     if (std::optional<SettingsPage> stored =
-            SettingsPages::fromRawValue(m_context.settings().lastSettingsPage().toStdString()))
+            SettingsPages::fromRawValue(m_context.settings().preferences().lastSettingsPage().toStdString()))
         setPage(*stored);
 }
 

@@ -56,9 +56,9 @@ SoundPageModel::SoundPageModel(StudioContext& context, const SettingsServices& s
 {
     SettingsStore& settings = context.settings();
     // The engine writes the selected id whenever the current kit changes: that is the cue.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
-    connect(&settings, &SettingsStore::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
-    connect(&settings, &SettingsStore::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
+    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
+    connect(&settings.preferences(), &Preferences::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
+    connect(&settings.preferences(), &Preferences::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
     connect(&context.packStore(), &SoundpackStore::packsChanged, this, [this] {
         rebuildKits();
         rebuildClickSounds();
@@ -87,7 +87,7 @@ void SoundPageModel::loadOutputDevices()
 int SoundPageModel::outputIndex() const
 {
     // No stored device is row 0; a stored device the list lacks marks nothing.
-    return m_outputEntries.indexOfValue(m_context.settings().outputDeviceUID());
+    return m_outputEntries.indexOfValue(m_context.settings().preferences().outputDeviceUID());
 }
 
 QString SoundPageModel::outputText() const
@@ -101,7 +101,7 @@ void SoundPageModel::chooseOutput(int row)
 {
     if (row < 0 || row >= m_outputEntries.rowCount())
         return;
-    m_context.settings().setOutputDeviceUID(m_outputEntries.valueAt(row));
+    m_context.settings().preferences().setOutputDeviceUID(m_outputEntries.valueAt(row));
 }
 
 void SoundPageModel::rebuildKits()
@@ -138,7 +138,7 @@ void SoundPageModel::selectKit(const QString& id)
     m_context.soundEngine().setPack(std::move(kit));
     // Choosing the kit that already is current writes no setting, so do not wait for one.
     refreshCurrentKit();
-    if (!m_context.settings().switchPreviewDisabled())
+    if (!m_context.settings().preferences().switchPreviewDisabled())
         m_context.soundEngine().playPackDemo();
 }
 
@@ -173,12 +173,13 @@ void SoundPageModel::rebuildClickSounds()
 
 int SoundPageModel::clickSoundIndex() const
 {
-    return m_clickSoundEntries.indexOfValue(m_context.settings().mouseSoundId());
+    return m_clickSoundEntries.indexOfValue(m_context.settings().preferences().mouseSoundId());
 }
 
 QString SoundPageModel::mouseSoundSubtitle() const
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
+    const MouseSoundOption option =
+        MouseSoundOption::parse(m_context.settings().preferences().mouseSoundId().toStdString());
     switch (option.kind()) {
     case MouseSoundOption::Kind::synth:
         return synthSubtitle(option.profile());
@@ -194,12 +195,13 @@ QString SoundPageModel::mouseSoundSubtitle() const
 void SoundPageModel::chooseClickSound(int row)
 {
     if (row >= 0 && row < m_clickSoundEntries.rowCount())
-        m_context.settings().setMouseSoundId(m_clickSoundEntries.valueAt(row));
+        m_context.settings().preferences().setMouseSoundId(m_clickSoundEntries.valueAt(row));
 }
 
 void SoundPageModel::previewMouseSound()
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_context.settings().mouseSoundId().toStdString());
+    const MouseSoundOption option =
+        MouseSoundOption::parse(m_context.settings().preferences().mouseSoundId().toStdString());
     m_context.soundEngine().playMouse(MouseButton::left, true, option);
 }
 
@@ -231,4 +233,9 @@ QVariantList SoundPageModel::voicingRows() const
                                 {QStringLiteral("setting"), QString::fromUtf8(row.setting)}});
     }
     return rows;
+}
+
+Preferences* SoundPageModel::preferences() const
+{
+    return &settingsObject()->preferences();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class Preferences;
 class SettingsStore;
 class StudioContext;
 class TypingMonitor;
@@ -46,7 +47,7 @@ class StatsPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(bool hasFigures READ hasFigures NOTIFY liveChanged)
     Q_PROPERTY(bool live READ live NOTIFY liveChanged)
     Q_PROPERTY(int liveWPM READ liveWPM NOTIFY liveChanged)
@@ -65,6 +66,7 @@ public:
     StatsPageModel(SettingsStore& settings, TypingMonitor& typing, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
     bool hasFigures() const { return m_hasFigures; }
     bool live() const { return m_live; }
     int liveWPM() const { return m_liveWPM; }

@@ -1,5 +1,6 @@
 #include "ui/shell/CoreFace.h"
 
+#include "core/model/SettingsStore.h"
 #include "ui/shell/UiEngine.h"
 
 #include <QJSEngine>
@@ -10,4 +11,9 @@ CoreFace* CoreFace::create(QQmlEngine* qmlEngine, QJSEngine* jsEngine)
     CoreFace* face = &UiEngine::core();
     jsEngine->setObjectOwnership(face, QJSEngine::CppOwnership);
     return face;
+}
+
+Preferences* CoreFace::preferences() const
+{
+    return m_parts.settings ? &m_parts.settings->preferences() : nullptr;
 }

@@ -9,6 +9,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class Preferences;
 class SettingsStore;
 
 // The core as QML reaches it, exposed once as the singleton Core: the settings store, the kit
@@ -20,7 +21,7 @@ class CoreFace final : public QObject
     QML_NAMED_ELEMENT(Core)
     QML_SINGLETON
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(CoreKitList* kits READ kits CONSTANT)
     Q_PROPERTY(CoreKitList* keyboardKits READ keyboardKits CONSTANT)
     Q_PROPERTY(CoreKitList* mouseKits READ mouseKits CONSTANT)
@@ -45,6 +46,7 @@ public:
     static CoreFace* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     SettingsStore* settings() const { return m_parts.settings; }
+    Preferences* preferences() const;
     CoreKitList* kits() const { return m_parts.kits; }
     CoreKitList* keyboardKits() const { return m_parts.keyboardKits; }
     CoreKitList* mouseKits() const { return m_parts.mouseKits; }

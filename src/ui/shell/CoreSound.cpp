@@ -12,7 +12,7 @@ CoreSound::CoreSound(std::weak_ptr<SoundEngine> engine, SoundpackStore& packStor
       m_self(std::make_shared<CoreSound*>(this))
 {
     m_shownId = currentPackId();
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &CoreSound::refreshAfterPass);
+    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &CoreSound::refreshAfterPass);
     connect(&packStore, &SoundpackStore::packsChanged, this, &CoreSound::refreshAfterPass);
 }
 

@@ -13,7 +13,7 @@ KitsPageModel::KitsPageModel(SettingsStore& settings, SoundpackStore& packStore,
         updateCurrent();
     });
     // A switch through the engine writes the selected kit; that is the only news of it.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &KitsPageModel::updateCurrent);
+    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &KitsPageModel::updateCurrent);
     rebuild();
     updateCurrent();
 }
@@ -73,7 +73,7 @@ void KitsPageModel::select(int index)
     if (!kit)
         return;
     m_engine->setPack(kit);
-    if (!m_settings.switchPreviewDisabled())
+    if (!m_settings.preferences().switchPreviewDisabled())
         m_engine->playPackDemo();
     // Choosing the kit that was already current writes nothing, so mark it here too.
     updateCurrent();

@@ -5,11 +5,11 @@
 #include "ui/shell/MenuPanelModel.h"
 
 MixesPageModel::MixesPageModel(SettingsStore& settings, MenuPanelModel& panel, QObject* parent)
-    : QAbstractListModel(parent), m_settings(settings), m_panel(panel), m_mixes(settings.mixes()),
-      m_activeId(settings.activeMixId()), m_activeExists(settings.activeMix().has_value())
+    : QAbstractListModel(parent), m_settings(settings), m_panel(panel), m_mixes(settings.mixLibrary().mixes()),
+      m_activeId(settings.mixLibrary().activeMixId()), m_activeExists(settings.mixLibrary().activeMix().has_value())
 {
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixesPageModel::mixesChanged);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixesPageModel::activeMixChanged);
+    connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MixesPageModel::mixesChanged);
+    connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MixesPageModel::activeMixChanged);
 }
 
 QString MixesPageModel::partCountText(size_t assignments)
@@ -61,7 +61,7 @@ QHash<int, QByteArray> MixesPageModel::roleNames() const
 
 QString MixesPageModel::subtitle() const
 {
-    std::optional<SoundMix> mix = m_settings.activeMix();
+    std::optional<SoundMix> mix = m_settings.mixLibrary().activeMix();
     return mix ? QString::fromStdString(mix->name) : QStringLiteral("Off");
 }
 
@@ -70,9 +70,9 @@ void MixesPageModel::select(int row)
     if (row < 0 || row >= rowCount())
         return;
     if (row == 0)
-        m_settings.setActiveMix(std::nullopt);
+        m_settings.mixLibrary().setActiveMix(std::nullopt);
     else
-        m_settings.setActiveMix(m_mixes[size_t(row - 1)].id);
+        m_settings.mixLibrary().setActiveMix(m_mixes[size_t(row - 1)].id);
 }
 
 void MixesPageModel::editMix()
@@ -84,9 +84,9 @@ void MixesPageModel::mixesChanged()
 {
     const size_t before = m_mixes.size();
     beginResetModel();
-    m_mixes = m_settings.mixes();
-    m_activeId = m_settings.activeMixId();
-    m_activeExists = m_settings.activeMix().has_value();
+    m_mixes = m_settings.mixLibrary().mixes();
+    m_activeId = m_settings.mixLibrary().activeMixId();
+    m_activeExists = m_settings.mixLibrary().activeMix().has_value();
     endResetModel();
     if (m_mixes.size() != before)
         emit countChanged();
@@ -95,8 +95,8 @@ void MixesPageModel::mixesChanged()
 
 void MixesPageModel::activeMixChanged()
 {
-    m_activeId = m_settings.activeMixId();
-    m_activeExists = m_settings.activeMix().has_value();
+    m_activeId = m_settings.mixLibrary().activeMixId();
+    m_activeExists = m_settings.mixLibrary().activeMix().has_value();
     emit dataChanged(index(0), index(rowCount() - 1), {MarkedRole});
     emit activeChanged();
 }

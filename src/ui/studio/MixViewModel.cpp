@@ -31,11 +31,11 @@ MixViewModel::MixViewModel(StudioContext& context, const SettingsServices& servi
         m_rows[std::size_t(r)] = new KeyRowModel(r, this);
 
     SettingsStore& settings = m_context.settings();
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixViewModel::refresh);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixViewModel::refresh);
+    connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MixViewModel::refresh);
+    connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MixViewModel::refresh);
     connect(&m_context.packStore(), &SoundpackStore::packsChanged, this, &MixViewModel::refresh);
     // The delegate switches the engine's kit on a later main-queue turn; look after it has.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, [this] {
+    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, [this] {
         if (!m_mainQueue) {
             refresh();
             return;
@@ -139,7 +139,7 @@ QString MixViewModel::namingConfirmText() const
 
 void MixViewModel::selectMix(const QString& id)
 {
-    m_context.settings().setActiveMix(optionalId(id));
+    m_context.settings().mixLibrary().setActiveMix(optionalId(id));
 }
 
 void MixViewModel::promptMixName(bool rename)
@@ -168,14 +168,14 @@ void MixViewModel::acceptMixName(const QString& text)
     SettingsStore& settings = m_context.settings();
     if (rename) {
         // The mix active now, which may not be the one the dialog opened on.
-        if (std::optional<SoundMix> active = settings.activeMix()) {
+        if (std::optional<SoundMix> active = settings.mixLibrary().activeMix()) {
             active->name = name.toStdString();
-            settings.updateMix(*active);
+            settings.mixLibrary().updateMix(*active);
         }
         return;
     }
-    const bool first = settings.mixes().empty();
-    SoundMix created = settings.createMix(name);
+    const bool first = settings.mixLibrary().mixes().empty();
+    SoundMix created = settings.mixLibrary().createMix(name);
     if (!first)
         return;
     SoundMix::Assignments starter =
@@ -183,7 +183,7 @@ void MixViewModel::acceptMixName(const QString& text)
     if (starter.empty())
         return;
     created.assignments = std::move(starter);
-    settings.updateMix(created);
+    settings.mixLibrary().updateMix(created);
 }
 
 void MixViewModel::resetAllGroups()
@@ -192,14 +192,14 @@ void MixViewModel::resetAllGroups()
         return;
     SoundMix cleared = *m_active;
     cleared.assignments.clear();
-    m_context.settings().updateMix(cleared);
+    m_context.settings().mixLibrary().updateMix(cleared);
 }
 
 void MixViewModel::deleteActiveMix()
 {
     setConfirmingDelete(false);
-    if (std::optional<SoundMix> active = m_context.settings().activeMix())
-        m_context.settings().deleteMix(active->id);
+    if (std::optional<SoundMix> active = m_context.settings().mixLibrary().activeMix())
+        m_context.settings().mixLibrary().deleteMix(active->id);
 }
 
 // ---- Keyboard map and list ----
@@ -235,7 +235,7 @@ qreal MixViewModel::capFillOpacity(bool lit, bool hovered, bool editing) const
 
 void MixViewModel::preview(KeyGroup group)
 {
-    if (!m_context.settings().switchPreviewDisabled())
+    if (!m_context.settings().preferences().switchPreviewDisabled())
         m_context.soundEngine().previewKey(MixKeyboard::previewKeyCode(group));
 }
 
@@ -259,7 +259,7 @@ void MixViewModel::clearGroup(int index)
     const std::optional<KeyGroup> group = groupAt(index);
     if (!group || !m_active)
         return;
-    m_context.settings().setVoice(std::nullopt, rawValue(*group), m_active->id);
+    m_context.settings().mixLibrary().setVoice(std::nullopt, rawValue(*group), m_active->id);
     if (m_editing == group)
         dismissEditor();
 }
@@ -315,7 +315,7 @@ void MixViewModel::assignVoice(const std::optional<std::string>& kitId, const st
         return;
     const KeyGroup group = *m_editing;
     // Returns once the engine has loaded what the mix now uses, so the preview plays the choice.
-    m_context.settings().setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
+    m_context.settings().mixLibrary().setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
     preview(group);
 }
 
@@ -361,7 +361,7 @@ void MixViewModel::resetGroup()
 {
     if (!m_active || !m_editing)
         return;
-    m_context.settings().setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
+    m_context.settings().mixLibrary().setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
     setBrowsing(MixSource::mainKit());
 }
 
@@ -387,7 +387,7 @@ void MixViewModel::refresh()
 {
     SettingsStore& settings = m_context.settings();
     const SoundpackStore::PacksPtr packs = m_context.packStore().packs();
-    m_active = settings.activeMix();
+    m_active = settings.mixLibrary().activeMix();
     m_current = m_context.soundEngine().currentPack();
     // With no mix playing the keyboard map, and the cap the editor hung from, are gone.
     if (!m_active && m_editing) {
@@ -397,7 +397,7 @@ void MixViewModel::refresh()
     }
 
     std::vector<MixRow> mixRows;
-    for (const SoundMix& mix : settings.mixes())
+    for (const SoundMix& mix : settings.mixLibrary().mixes())
         mixRows.push_back({QString::fromStdString(mix.id), QString::fromStdString(mix.name)});
     m_mixes.setRows(std::move(mixRows));
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/model/SettingsStore.h"
+
 #include <QObject>
 
 class AudioPlayer;
-class SettingsStore;
 class SoundEngine;
 class SoundpackStore;
 class TypingMonitor;
@@ -16,7 +17,7 @@ class StudioContext final : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
     Q_MOC_INCLUDE("core/engine/TypingMonitor.h")
-    Q_PROPERTY(SettingsStore* settings READ settingsObject CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(TypingMonitor* typing READ typingObject CONSTANT)
 
 public:
@@ -34,6 +35,7 @@ public:
 
 private:
     SettingsStore* settingsObject() const { return &m_settings; }
+    Preferences* preferences() const { return &m_settings.preferences(); }
     TypingMonitor* typingObject() const { return &m_typing; }
 
     SettingsStore& m_settings;

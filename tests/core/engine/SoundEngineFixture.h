@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 
 #include <QDir>
@@ -33,8 +32,8 @@ protected:
         random.setFallback(1);
         QDir().mkpath(appRoot());
         QDir().mkpath(userRoot());
-        settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
-        settings->setPitchVariation(false);
+        settings = std::make_unique<SettingsStore>(defaults, mainQueue);
+        settings->preferences().setPitchVariation(false);
     }
 
     QString appRoot() const { return dir.filePath("app"); }
@@ -58,7 +57,7 @@ protected:
     {
         packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
         packStore->reload();
-        engine = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
+        engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
@@ -81,7 +80,6 @@ protected:
 
     QTemporaryDir dir;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};

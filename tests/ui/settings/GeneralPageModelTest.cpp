@@ -142,10 +142,10 @@ TEST(GeneralPageModelTest, PreviewSwitchIsTheInverseOfTheStoredSetting)
     auto model = f.page(nullptr);
     EXPECT_TRUE(model->previewWhenSwitching());
     model->setPreviewWhenSwitching(false);
-    EXPECT_TRUE(f.settings.switchPreviewDisabled());
+    EXPECT_TRUE(f.settings.preferences().switchPreviewDisabled());
     EXPECT_EQ(f.defaults.value(QStringLiteral("switchPreviewDisabled")), std::optional<QJsonValue>(true));
     QSignalSpy changed(model.get(), &GeneralPageModel::previewWhenSwitchingChanged);
-    f.settings.setSwitchPreviewDisabled(false);
+    f.settings.preferences().setSwitchPreviewDisabled(false);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(model->previewWhenSwitching());
 }

@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 
 // The services a settings page reads, in memory, on a fake clock.
 struct StatsFixture
@@ -13,8 +12,7 @@ struct StatsFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings{defaults, center, queue};
+    SettingsStore settings{defaults, queue};
     TypingMonitor typing{settings, queue, clock};
 
     // `count` letter presses `spacing` seconds apart, each counted at once.

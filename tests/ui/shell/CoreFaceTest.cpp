@@ -53,7 +53,7 @@ TEST_F(CoreFaceTest, MixesAndTheActiveMixAreProperties)
     QAbstractItemModelTester tester(mixes.mixes(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy active(&mixes, &CoreMixes::activeMixIdChanged);
     EXPECT_EQ(mixes.mixes()->rowCount(), 0);
-    const SoundMix mix = settings->createMix("Night Shift");
+    const SoundMix mix = settings->mixLibrary().createMix("Night Shift");
     ASSERT_EQ(mixes.mixes()->rowCount(), 1);
     EXPECT_EQ(mixes.mixes()->data(mixes.mixes()->index(0), Qt::DisplayRole), "Night Shift");
     mixes.setActiveMixId(QString::fromStdString(mix.id));
@@ -61,7 +61,7 @@ TEST_F(CoreFaceTest, MixesAndTheActiveMixAreProperties)
     EXPECT_EQ(mixes.activeMixName(), "Night Shift");
     EXPECT_GE(active.count(), 1);
     mixes.setActiveMixId("");
-    EXPECT_FALSE(settings->activeMixId());
+    EXPECT_FALSE(settings->mixLibrary().activeMixId());
     EXPECT_EQ(mixes.activeMixName(), "");
 }
 
@@ -77,9 +77,9 @@ TEST_F(CoreFaceTest, TheCurrentKitIsAnnouncedAfterASwitchHereOrByTheDelegatesPas
     EXPECT_EQ(changed.count(), 1) << "no change, no notice";
 
     // The delegate applies a new choice on the next turn, as its settings pass does.
-    QObject::connect(settings.get(), &SettingsStore::selectedPackIdChanged,
+    QObject::connect(&settings->preferences(), &Preferences::selectedPackIdChanged,
                      [this] { mainQueue.async([this] { engine->setPack(packStore->packWithId("alpha")); }); });
-    settings->setSelectedPackId("alpha");
+    settings->preferences().setSelectedPackId("alpha");
     EXPECT_EQ(changed.count(), 1);
     mainQueue.runPending();
     EXPECT_EQ(changed.count(), 2);
@@ -103,7 +103,7 @@ TEST_F(CoreFaceTest, QmlReachesTheFaceThroughTheCoreSingleton)
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("kitCount").toInt(), 2);
     EXPECT_EQ(object->property("current").toString(), "alpha");
-    EXPECT_FLOAT_EQ(object->property("volume").toFloat(), settings->volume());
+    EXPECT_FLOAT_EQ(object->property("volume").toFloat(), settings->preferences().volume());
     object.reset();
     UiEngine::destroy();
     UiEngine::setCore(nullptr);

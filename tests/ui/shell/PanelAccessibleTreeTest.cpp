@@ -24,7 +24,7 @@ TEST_F(PanelAccessibleTreeTest, ThePanelPagesAndTheWelcomeWindowNameTheirControl
     QAccessible::setActive(true);
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
-    settings->createMix(QStringLiteral("Evening"));
+    settings->mixLibrary().createMix(QStringLiteral("Evening"));
     MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
                                          [] { return true; }, {}};
     MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),

@@ -122,7 +122,7 @@ protected:
     void addMixes(int n)
     {
         for (int i = 0; i < n; ++i)
-            settings->createMix(QStringLiteral("Mix %1").arg(i + 1));
+            settings->mixLibrary().createMix(QStringLiteral("Mix %1").arg(i + 1));
     }
 
     bool trusted = true;

@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 
 // A settings store over memory, with a main queue that runs only when the test says, on a
 // fake clock.
@@ -13,6 +12,5 @@ struct ShellFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    SettingsStore settings{defaults, notifications, queue};
+    SettingsStore settings{defaults, queue};
 };

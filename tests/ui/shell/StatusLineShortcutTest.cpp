@@ -2,7 +2,6 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuPanelModel.h"
 
@@ -13,8 +12,7 @@ TEST(StatusLineShortcutTest, TheStatusLineNamesTheCombinationInForce)
 {
     ManualMainQueue queue;
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings(defaults, center, queue);
+    SettingsStore settings(defaults, queue);
     MenuPanelModel panel;
     StreamGlobalShortcut shortcut;
     MainPageModel page(

@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/studio/MixViewModel.h"
@@ -105,7 +104,7 @@ protected:
         random.setFallback(1);
         QDir().mkpath(dir.filePath("app"));
         QDir().mkpath(dir.filePath("user"));
-        settings->setPitchVariation(false);
+        settings->preferences().setPitchVariation(false);
     }
 
     void TearDown() override
@@ -140,7 +139,7 @@ protected:
     {
         packStore = std::make_unique<SoundpackStore>(dir.filePath("app"), dir.filePath("user"));
         packStore->reload();
-        engine = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
+        engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
@@ -168,14 +167,13 @@ protected:
 
     QTemporaryDir dir;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
     ScriptedRandomSource random;
     EventLogPlayer player;
     AudioPlayer audio{std::make_unique<NullAudioOutput>(), 1.0f};
-    std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+    std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>(defaults, mainQueue);
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
