@@ -1,5 +1,6 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
@@ -35,6 +36,7 @@ struct MixPage
     SoundpackStore packs;
     AudioPlayer player{std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand), 1.0f};
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<StudioContext> context;
     std::unique_ptr<MixViewModel> page;
@@ -45,7 +47,8 @@ struct MixPage
         engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
         engine->setPack(packs.resolvePack("velvet"));
         typing = std::make_unique<TypingMonitor>(settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(settings, packs, *engine, player, *typing);
+        selection = std::make_unique<KitSelection>(*engine, packs, settings.preferences(), mainQueue);
+        context = std::make_unique<StudioContext>(settings, packs, *engine, *selection, player, *typing);
         SettingsServices services;
         services.mainQueue = &mainQueue;
         page = std::make_unique<MixViewModel>(*context, services);

@@ -86,7 +86,8 @@ struct Desktop
         delegate->applicationDidFinishLaunching();
         turn();
         context = std::make_unique<StudioContext>(delegate->settings(), delegate->packStore(), *delegate->soundEngine(),
-                                                  delegate->audioPlayer(), delegate->typingMonitor());
+                                                  *delegate->kitSelection(), delegate->audioPlayer(),
+                                                  delegate->typingMonitor());
         services.mainQueue = &QtMainQueue::shared();
         services.random = &SystemRandomSource::shared();
     }

@@ -5,6 +5,7 @@
 #include "app/UpdateChecker.h"
 #include "core/audio/AudioOutput.h"
 #include "core/audio/AudioPlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SleepMonitor.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
@@ -22,15 +23,7 @@
 #include "platform/Version.h"
 
 #include <algorithm>
-
-namespace {
-std::optional<std::string> optionalText(const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    return text.toStdString();
-}
-} // namespace
+#include <utility>
 
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent)
     : QObject(parent), m_env(std::move(environment)), m_self(std::make_shared<AppDelegate*>(this))
@@ -68,6 +61,7 @@ AppDelegate::~AppDelegate()
     // The windows, panel and overlay next: no key reaches them any more, and their models point
     // at the engine, the stores and the player that go below.
     m_env.shell = std::make_unique<AppShell>();
+    m_kitSelection.reset();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();
@@ -80,12 +74,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_env.mainQueue, *m_demoQueue,
                                         *m_env.clock, *m_env.random);
-    // A chosen kit that is not there now (on a drive not mounted, broken for a moment) stays the
-    // stored choice: the fallback plays for this run only. With no choice stored, the first
-    // keyboard kit becomes it.
-    const std::optional<std::string> stored = optionalText(m_settings->preferences().selectedPackId());
-    if (SoundpackPtr pack = m_packStore->resolvePack(stored))
-        m_soundEngine->setPack(pack, !stored);
+    m_kitSelection =
+        std::make_unique<KitSelection>(*m_soundEngine, *m_packStore, m_settings->preferences(), *m_env.mainQueue);
+    m_kitSelection->restore();
 
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.keyService->setOnKeyEvent([weak](int64_t keyCode, bool down) {
@@ -125,9 +116,7 @@ void AppDelegate::applicationDidFinishLaunching()
         [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
-    connect(&m_settings->preferences(), &Preferences::changed, this, &AppDelegate::settingsChanged);
-    connect(&m_settings->mixLibrary(), &MixLibrary::changed, this, &AppDelegate::settingsChanged);
-    connect(&m_settings->kitTunings(), &KitTunings::changed, this, &AppDelegate::settingsChanged);
+    followPreferences();
 
     applySettings();
 
@@ -153,18 +142,43 @@ void AppDelegate::schedulePermissionCheck()
     });
 }
 
-void AppDelegate::settingsChanged()
+void AppDelegate::followPreferences()
 {
-    // Never inside the notification: the poster may be half way through its own change. A drag
-    // writes many settings a turn; one pass on the next turn applies them all.
-    if (m_applyPending)
+    struct Follow
+    {
+        void (Preferences::*changed)();
+        unsigned what;
+    };
+    static constexpr Follow kFollows[] = {
+        {&Preferences::showMenuBarIconChanged, kStatusIcon | kActivationPolicy},
+        {&Preferences::isEnabledChanged, kStatusIcon},
+        {&Preferences::menuIconDimDisabledChanged, kStatusIcon},
+        {&Preferences::mouseClickSoundsChanged, kMouseMonitoring},
+        {&Preferences::visualizerEnabledChanged, kOverlay},
+        {&Preferences::volumeChanged, kVolume},
+        {&Preferences::toneBrightnessChanged, kTone},
+        {&Preferences::spatialAudioChanged, kReverb},
+        {&Preferences::outputDeviceUIDChanged, kOutputDevice},
+        {&Preferences::mouseSoundIdChanged, kMouseKit},
+        {&Preferences::sleepVolumeChanged, kSleepVolume},
+    };
+    for (const Follow& follow : kFollows)
+        connect(&m_settings->preferences(), follow.changed, this, [this, what = follow.what] { applyLater(what); });
+}
+
+void AppDelegate::applyLater(unsigned what)
+{
+    // Never inside the change: its writer may be half way through it. A drag writes many
+    // settings a turn; one pass on the next turn applies them all.
+    const bool booked = m_applyPending != 0;
+    m_applyPending |= what;
+    if (booked)
         return;
-    m_applyPending = true;
     std::weak_ptr<AppDelegate*> weak = m_self;
     m_env.mainQueue->async([weak] {
         if (auto self = weak.lock()) {
-            (*self)->m_applyPending = false;
-            (*self)->applySettings();
+            const unsigned pending = std::exchange((*self)->m_applyPending, 0u);
+            (*self)->apply(pending);
         }
     });
 }
@@ -172,43 +186,50 @@ void AppDelegate::settingsChanged()
 void AppDelegate::applySettings()
 {
     m_env.shell->applyStatusItem();
-    m_env.keyService->setMouseMonitoring(m_settings->preferences().mouseClickSounds());
-    m_env.shell->setVisualizerEnabled(m_settings->preferences().visualizerEnabled());
+    apply(kApplyAll);
+}
 
-    m_audioPlayer->setMasterVolume(m_settings->preferences().volume());
-    m_audioPlayer->updateOutputVolume();
-    m_audioPlayer->setTone(m_settings->preferences().toneBrightness());
-    m_audioPlayer->setReverbMix(m_settings->preferences().spatialAudio() ? kSpatialReverbMix : 0.0f);
+void AppDelegate::apply(unsigned what)
+{
+    const Preferences& settings = m_settings->preferences();
+    if (what & kMouseMonitoring)
+        m_env.keyService->setMouseMonitoring(settings.mouseClickSounds());
+    if (what & kOverlay)
+        m_env.shell->setVisualizerEnabled(settings.visualizerEnabled());
 
-    std::optional<std::string> uid = optionalText(m_settings->preferences().outputDeviceUID());
-    if (uid != m_appliedOutputUID) {
-        // Recorded even when the player has to fall back, so a bad uid is not retried.
-        m_appliedOutputUID = uid;
-        m_audioPlayer->setOutputDevice(uid);
+    if (what & kVolume)
+        m_audioPlayer->setMasterVolume(settings.volume());
+    if (what & kTone)
+        m_audioPlayer->setTone(settings.toneBrightness());
+    if (what & kReverb)
+        m_audioPlayer->setReverbMix(settings.spatialAudio() ? kSpatialReverbMix : 0.0f);
+    if (what & kOutputDevice) {
+        std::optional<std::string> uid = Preferences::optionalUtf8(settings.outputDeviceUID());
+        if (uid != m_appliedOutputUID) {
+            // Recorded even when the player has to fall back, so a bad uid is not retried.
+            m_appliedOutputUID = uid;
+            m_audioPlayer->setOutputDevice(uid);
+        }
     }
 
-    if (m_soundEngine) {
-        std::optional<std::string> selected = optionalText(m_settings->preferences().selectedPackId());
-        SoundpackPtr current = m_soundEngine->currentPack();
-        if (selected && (!current || current->id() != *selected)) {
-            // Still missing, the fallback already plays: nothing to reload.
-            SoundpackPtr pack = m_packStore->resolvePack(selected);
-            if (pack && (!current || current->id() != pack->id()))
-                m_soundEngine->setPack(pack, false);
-        }
-        MouseSoundOption option = MouseSoundOption::parse(m_settings->preferences().mouseSoundId().toStdString());
+    if ((what & kMouseKit) && m_soundEngine) {
+        MouseSoundOption option = MouseSoundOption::parse(settings.mouseSoundId().toStdString());
         if (option.kind() == MouseSoundOption::Kind::kit)
             m_soundEngine->loadMouseKit(option.kitId());
     }
 
-    if (m_sleepMonitor->isSleeping()) {
-        m_audioPlayer->setDuckActive(true);
-        m_audioPlayer->setDuckVolume(m_settings->preferences().sleepVolume());
+    if (what & (kVolume | kSleepVolume)) {
+        if (m_sleepMonitor->isSleeping()) {
+            m_audioPlayer->setDuckActive(true);
+            m_audioPlayer->setDuckVolume(settings.sleepVolume());
+        }
         m_audioPlayer->updateOutputVolume();
     }
 
-    m_env.shell->refreshStatusIcon();
-    m_env.shell->updateActivationPolicy();
+    if (what & kStatusIcon)
+        m_env.shell->refreshStatusIcon();
+    if (what & kActivationPolicy)
+        m_env.shell->updateActivationPolicy();
 }
 
 void AppDelegate::handleKeyEvent(int64_t keyCode, bool down)

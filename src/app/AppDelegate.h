@@ -11,6 +11,7 @@
 
 class AudioPlayer;
 class BackgroundQueue;
+class KitSelection;
 class SerialQueue;
 class SettingsStore;
 class SleepMonitor;
@@ -20,8 +21,8 @@ class TypingMonitor;
 class UpdateChecker;
 
 // Builds and wires the runtime: every long-lived service, key and mouse capture into the sound
-// engine, settings pushed into the services whenever they change, the input-access follow-up,
-// sleep ducking, the toggle shortcut and the orderly shutdown.
+// engine, each setting pushed into the services that use it when it changes, the input-access
+// follow-up, sleep ducking, the toggle shortcut and the orderly shutdown.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
+    // Every setting into the services, once, at launch; later each change applies itself.
     void applySettings();
     void handleKeyEvent(int64_t keyCode, bool down);
     void handleMouseEvent(MouseButton button, bool down);
@@ -55,6 +57,8 @@ public:
     SoundpackStore& packStore() { return *m_packStore; }
     AudioPlayer& audioPlayer() { return *m_audioPlayer; }
     SoundEngine* soundEngine() { return m_soundEngine.get(); }
+    // Made with the engine, at launch.
+    KitSelection* kitSelection() { return m_kitSelection.get(); }
     KeyEventService& keyService() { return *m_env.keyService; }
     SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
     TypingMonitor& typingMonitor() { return *m_typingMonitor; }
@@ -74,7 +78,23 @@ signals:
     void trustChanged();
 
 private:
-    void settingsChanged();
+    // What a setting's change asks to be applied again.
+    enum Apply : unsigned {
+        kStatusIcon = 1u << 0,
+        kActivationPolicy = 1u << 1,
+        kMouseMonitoring = 1u << 2,
+        kOverlay = 1u << 3,
+        kVolume = 1u << 4,
+        kTone = 1u << 5,
+        kReverb = 1u << 6,
+        kOutputDevice = 1u << 7,
+        kMouseKit = 1u << 8,
+        kSleepVolume = 1u << 9,
+        kApplyAll = (1u << 10) - 1,
+    };
+    void followPreferences();
+    void applyLater(unsigned what);
+    void apply(unsigned what);
     void schedulePermissionCheck();
     void trustChecked(bool trusted);
     void followUpCapture();
@@ -85,13 +105,14 @@ private:
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<BackgroundQueue> m_demoQueue;
     std::shared_ptr<SoundEngine> m_soundEngine;
+    std::unique_ptr<KitSelection> m_kitSelection;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<TypingMonitor> m_typingMonitor;
     // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
     std::unique_ptr<UpdateChecker> m_updater;
     std::unique_ptr<SerialQueue> m_probeQueue;
     bool m_wasTrusted = false;
-    bool m_applyPending = false;
+    unsigned m_applyPending = 0;
     bool m_trustCheckInFlight = false;
     double m_captureRestartDelay = kPermissionInterval;
     double m_nextCaptureRestart = 0.0;

@@ -50,11 +50,12 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
             QString::fromUtf8(SettingsPages::rawValue(*page).data()));
     if (!m_settingsWindow) {
         SoundEngine* engine = m_services.soundEngine ? m_services.soundEngine() : nullptr;
-        if (!engine) {
+        KitSelection* selection = m_services.kitSelection ? m_services.kitSelection() : nullptr;
+        if (!engine || !selection) {
             qCWarning(lcWindows, "the settings window cannot open before the sound engine exists");
             return;
         }
-        m_context = std::make_unique<StudioContext>(*m_services.settings, *m_services.packStore, *engine,
+        m_context = std::make_unique<StudioContext>(*m_services.settings, *m_services.packStore, *engine, *selection,
                                                     *m_services.audioPlayer, *m_services.typing);
         SettingsServices pageServices = m_services.pageServices;
         if (!pageServices.updater && m_services.updater)

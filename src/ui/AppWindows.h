@@ -14,6 +14,7 @@ class LoginItem;
 class MainMenuModel;
 class MainQueue;
 class SettingsStore;
+class KitSelection;
 class SoundEngine;
 class SoundpackStore;
 class StudioContext;
@@ -77,7 +78,8 @@ public:
     {
         SettingsStore* settings = nullptr;
         SoundpackStore* packStore = nullptr;
-        std::function<SoundEngine*()> soundEngine; // made late in launch
+        std::function<SoundEngine*()> soundEngine;   // made late in launch
+        std::function<KitSelection*()> kitSelection; // with the engine
         AudioPlayer* audioPlayer = nullptr;
         TypingMonitor* typing = nullptr;
         MainQueue* mainQueue = nullptr;

@@ -94,7 +94,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     MenuBarController::Services panelServices{delegate.settings(),    delegate.packStore(),
                                               delegate.soundEngine(), delegate.mainQueue(),
                                               delegate.clock(),       [&delegate] { return delegate.isTrusted(); },
-                                              m_platform.quit};
+                                              m_platform.quit,        delegate.kitSelection()};
     m_menuBar =
         std::make_unique<MenuBarController>(std::move(panelServices), delegate.shortcut(), m_platform.makeTray(),
                                             m_platform.makeScreens(), [this](MenuBarController& controller) {
@@ -125,6 +125,7 @@ void DesktopShell::attach(AppDelegate& delegate)
     services.settings = &delegate.settings();
     services.packStore = &delegate.packStore();
     services.soundEngine = [&delegate] { return delegate.soundEngine(); };
+    services.kitSelection = [&delegate] { return delegate.kitSelection(); };
     services.audioPlayer = &delegate.audioPlayer();
     services.typing = &delegate.typingMonitor();
     services.mainQueue = &delegate.mainQueue();
@@ -180,7 +181,7 @@ void DesktopShell::attachCoreFace(AppDelegate& delegate)
     std::weak_ptr<SoundEngine> engine;
     if (SoundEngine* e = delegate.soundEngine())
         engine = e->shared_from_this();
-    m_sound = std::make_unique<CoreSound>(engine, packs, delegate.settings(), delegate.mainQueue());
+    m_sound = std::make_unique<CoreSound>(engine, delegate.kitSelection(), packs, delegate.mainQueue());
     m_core = std::make_unique<CoreFace>(CoreFace::Parts{&delegate.settings(), m_kits.get(), m_keyboardKits.get(),
                                                         m_mouseKits.get(), m_mixes.get(), m_sound.get()});
     UiEngine::setCore(m_core.get());

@@ -216,25 +216,34 @@ TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply
     EXPECT_EQ(h.currentKit(), "alpha-kit");
 }
 
-TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurn)
+TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurnThatAppliesOnlyWhatChanged)
 {
     Harness h;
     h.launch();
     h.shell->settingsPasses = 0;
+    int refreshes = h.shell->iconRefreshes;
     // One tone-pad step writes two settings; a drag makes several steps a turn.
     for (float f : {0.9f, 0.95f, 1.05f}) {
         h.settings().preferences().setTonePitch(f);
         h.settings().preferences().setToneBrightness(f / 2);
     }
-    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed());
-    EXPECT_EQ(h.shell->settingsPasses, 0) << "never inside the notice";
-    h.main.runPending();
-    EXPECT_EQ(h.shell->settingsPasses, 1);
+    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed()) << "never inside the notice";
+    EXPECT_EQ(h.main.runPending(), 1) << "one pass";
     EXPECT_FALSE(h.delegate->audioPlayer().isToneBypassed()) << "the last brightness written is in force";
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes) << "a tone change leaves the status icon alone";
+    EXPECT_EQ(h.shell->settingsPasses, 0) << "and re-applies no other setting";
+
+    // The icon's settings: three writes in a turn, one refresh on the next.
+    for (bool dim : {true, false, true})
+        h.settings().preferences().setMenuIconDimDisabled(dim);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes);
+    h.main.runPending();
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
 
     h.settings().preferences().setVolume(0.3f);
-    h.main.runPending();
-    EXPECT_EQ(h.shell->settingsPasses, 2) << "a write after the pass books the next one";
+    EXPECT_EQ(h.main.runPending(), 1) << "a write after the pass books the next one";
+    EXPECT_FLOAT_EQ(h.delegate->audioPlayer().masterVolume(), 0.3f);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
 }
 
 TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)

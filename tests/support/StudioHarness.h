@@ -3,6 +3,7 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/FakeAudioDeviceManager.h"
 #include "core/audio/NullAudioOutput.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
@@ -31,8 +32,9 @@ struct StudioHarness
         packStore->reload();
         player = std::make_unique<AudioPlayer>(std::make_unique<NullAudioOutput>(), settings->preferences().volume());
         engine = SoundEngine::create(*packStore, *player, *settings, mainQueue, demoQueue, clock, random);
+        selection = std::make_unique<KitSelection>(*engine, *packStore, settings->preferences(), mainQueue);
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *player, *typing);
+        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *selection, *player, *typing);
         services.devices = &devices;
         services.defaults = &defaults;
         services.mainQueue = &mainQueue;
@@ -63,6 +65,7 @@ struct StudioHarness
     std::unique_ptr<SoundpackStore> packStore;
     std::unique_ptr<AudioPlayer> player;
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<StudioContext> context;
     SettingsServices services;

@@ -4,6 +4,7 @@
 #include "core/audio/FakeAudioDeviceManager.h"
 #include "core/audio/NullAudioOutput.h"
 #include "core/audio/RecordingSamplePlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
@@ -79,12 +80,13 @@ protected:
         packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
         packStore->reload();
         engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
+        selection = std::make_unique<KitSelection>(*engine, *packStore, settings->preferences(), mainQueue);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
-            engine->setPack(kit);
+            selection->choose(kit);
         }
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audioPlayer, *typing);
+        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *selection, audioPlayer, *typing);
         mainQueue.runPending();
         player.clear();
         defaults.clearWrites();
@@ -109,6 +111,7 @@ protected:
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<StudioContext> context;
     SettingsServices services;
 };

@@ -205,19 +205,19 @@ SoundpackPtr SoundEngine::currentPack() const
     return m_currentPack;
 }
 
-void SoundEngine::setPack(SoundpackPtr pack, bool select)
+void SoundEngine::setPack(SoundpackPtr pack)
 {
     if (!pack)
         return;
+    bool changed = false;
     {
         std::lock_guard lock(m_stateLock);
-        m_currentPack = pack;
+        changed = m_currentPack != pack;
+        m_currentPack = std::move(pack);
     }
-    const QString id = QString::fromStdString(pack->id());
-    const QString selected = m_settings.preferences().selectedPackId();
-    if (select && (selected.isNull() || selected != id))
-        m_settings.preferences().setSelectedPackId(id);
     reloadSamples();
+    if (changed)
+        emit currentPackChanged();
 }
 
 void SoundEngine::reloadSamples()

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <string>
 
 class UserDefaults;
 
@@ -111,6 +112,10 @@ public:
 
     // Optional texts (outputDeviceUID, selectedPackId) read as a null QString when none;
     // setting a null or empty text means none and removes the key.
+    static std::optional<std::string> optionalUtf8(const QString& text)
+    {
+        return text.isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString());
+    }
     bool showMenuBarIcon() const { return flag(kShowMenuBarIcon); }
     void setShowMenuBarIcon(bool value) { setFlag(kShowMenuBarIcon, value); }
     bool menuIconDimDisabled() const { return flag(kMenuIconDimDisabled); }

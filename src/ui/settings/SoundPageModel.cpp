@@ -1,5 +1,6 @@
 #include "ui/settings/SoundPageModel.h"
 
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/KitCatalog.h"
 #include "core/model/MouseSoundOption.h"
@@ -55,8 +56,7 @@ SoundPageModel::SoundPageModel(StudioContext& context, const SettingsServices& s
       m_clickSoundEntries(this)
 {
     SettingsStore& settings = context.settings();
-    // The engine writes the selected id whenever the current kit changes: that is the cue.
-    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &SoundPageModel::refreshCurrentKit);
+    connect(&context.soundEngine(), &SoundEngine::currentPackChanged, this, &SoundPageModel::refreshCurrentKit);
     connect(&settings.preferences(), &Preferences::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
     connect(&settings.preferences(), &Preferences::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
     connect(&context.packStore(), &SoundpackStore::packsChanged, this, [this] {
@@ -135,11 +135,9 @@ void SoundPageModel::selectKit(const QString& id)
     SoundpackPtr kit = m_context.packStore().resolvePack(id.toStdString());
     if (!kit)
         return;
-    m_context.soundEngine().setPack(std::move(kit));
-    // Choosing the kit that already is current writes no setting, so do not wait for one.
+    m_context.kitSelection().choose(std::move(kit), KitSelection::Preview::demo);
+    // Choosing the kit that already is current announces nothing, so do not wait for it.
     refreshCurrentKit();
-    if (!m_context.settings().preferences().switchPreviewDisabled())
-        m_context.soundEngine().playPackDemo();
 }
 
 void SoundPageModel::selectKitAt(int row)

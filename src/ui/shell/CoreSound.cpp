@@ -1,18 +1,20 @@
 #include "ui/shell/CoreSound.h"
 
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/MouseSoundOption.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/MainQueue.h"
 
-CoreSound::CoreSound(std::weak_ptr<SoundEngine> engine, SoundpackStore& packStore, SettingsStore& settings,
+CoreSound::CoreSound(std::weak_ptr<SoundEngine> engine, KitSelection* selection, SoundpackStore& packStore,
                      MainQueue& mainQueue, QObject* parent)
-    : QObject(parent), m_engine(std::move(engine)), m_packStore(packStore), m_mainQueue(mainQueue),
-      m_self(std::make_shared<CoreSound*>(this))
+    : QObject(parent), m_engine(std::move(engine)), m_selection(selection), m_packStore(packStore),
+      m_mainQueue(mainQueue), m_self(std::make_shared<CoreSound*>(this))
 {
     m_shownId = currentPackId();
-    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &CoreSound::refreshAfterPass);
+    if (const std::shared_ptr<SoundEngine> e = m_engine.lock())
+        connect(e.get(), &SoundEngine::currentPackChanged, this, &CoreSound::refresh);
     connect(&packStore, &SoundpackStore::packsChanged, this, &CoreSound::refreshAfterPass);
 }
 
@@ -32,14 +34,13 @@ QString CoreSound::currentPackName() const
 
 bool CoreSound::setPack(const QString& id)
 {
-    const std::shared_ptr<SoundEngine> engine = m_engine.lock();
-    if (!engine)
+    if (!m_selection)
         return false;
     const std::string key = id.toStdString();
     SoundpackPtr kit = m_packStore.resolvePack(id.isEmpty() ? std::nullopt : std::optional<std::string_view>(key));
     if (!kit)
         return false;
-    engine->setPack(std::move(kit));
+    m_selection->choose(std::move(kit));
     refresh();
     return true;
 }

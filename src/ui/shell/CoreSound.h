@@ -7,6 +7,7 @@
 
 class MainQueue;
 class SettingsStore;
+class KitSelection;
 class SoundEngine;
 class SoundpackStore;
 
@@ -23,14 +24,14 @@ class CoreSound final : public QObject
     Q_PROPERTY(QString currentPackName READ currentPackName NOTIFY currentPackChanged)
 
 public:
-    CoreSound(std::weak_ptr<SoundEngine> engine, SoundpackStore& packStore, SettingsStore& settings,
+    CoreSound(std::weak_ptr<SoundEngine> engine, KitSelection* selection, SoundpackStore& packStore,
               MainQueue& mainQueue, QObject* parent = nullptr);
 
     QString currentPackId() const;
     QString currentPackName() const;
 
-    // Resolves the id as the store does (an unknown id falls back) and makes it current; gives
-    // whether a kit was set.
+    // Resolves the id as the store does (an unknown id falls back) and chooses it; gives whether
+    // a kit was chosen.
     Q_INVOKABLE bool setPack(const QString& id);
     Q_INVOKABLE void playPackDemo();
     Q_INVOKABLE void previewKey(qint64 keyCode);
@@ -45,11 +46,12 @@ signals:
     void currentPackChanged();
 
 private:
-    // Two hops: the first lands in the turn after the change, where the delegate's pass for it
-    // is already booked; the second runs after that pass.
+    // Two hops: the first lands in the turn after the kits change, where the kit selection's
+    // follow-up is already booked; the second runs after it.
     void refreshAfterPass();
 
     std::weak_ptr<SoundEngine> m_engine;
+    KitSelection* m_selection;
     SoundpackStore& m_packStore;
     MainQueue& m_mainQueue;
     std::shared_ptr<CoreSound*> m_self;

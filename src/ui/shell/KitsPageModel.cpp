@@ -1,19 +1,22 @@
 #include "ui/shell/KitsPageModel.h"
 
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/KitCatalog.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 
-KitsPageModel::KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, QObject* parent)
-    : QAbstractListModel(parent), m_settings(settings), m_packStore(packStore), m_engine(engine)
+KitsPageModel::KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine,
+                             KitSelection* selection, QObject* parent)
+    : QAbstractListModel(parent), m_settings(settings), m_packStore(packStore), m_engine(engine), m_selection(selection)
 {
     connect(&packStore, &SoundpackStore::packsChanged, this, [this] {
         rebuild();
         updateCurrent();
     });
     // A switch through the engine writes the selected kit; that is the only news of it.
-    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &KitsPageModel::updateCurrent);
+    if (m_engine)
+        connect(m_engine, &SoundEngine::currentPackChanged, this, &KitsPageModel::updateCurrent);
     rebuild();
     updateCurrent();
 }
@@ -67,15 +70,13 @@ bool KitsPageModel::isCurrent(const Row& row) const
 
 void KitsPageModel::select(int index)
 {
-    if (index < 0 || size_t(index) >= m_rows.size() || !m_rows[size_t(index)].kit || !m_engine)
+    if (index < 0 || size_t(index) >= m_rows.size() || !m_rows[size_t(index)].kit || !m_selection)
         return;
     SoundpackPtr kit = m_packStore.resolvePack(m_rows[size_t(index)].kit->id());
     if (!kit)
         return;
-    m_engine->setPack(kit);
-    if (!m_settings.preferences().switchPreviewDisabled())
-        m_engine->playPackDemo();
-    // Choosing the kit that was already current writes nothing, so mark it here too.
+    m_selection->choose(kit, KitSelection::Preview::demo);
+    // Choosing the kit that was already current announces nothing, so mark it here too.
     updateCurrent();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+class KitSelection;
 class SettingsStore;
 class SoundEngine;
 class SoundpackStore;
@@ -29,7 +30,8 @@ public:
         TooltipRole,
     };
 
-    KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, QObject* parent = nullptr);
+    KitsPageModel(SettingsStore& settings, SoundpackStore& packStore, SoundEngine* engine, KitSelection* selection,
+                  QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -64,6 +66,7 @@ private:
     SettingsStore& m_settings;
     SoundpackStore& m_packStore;
     SoundEngine* m_engine;
+    KitSelection* m_selection;
     std::vector<Row> m_rows;
     std::string m_currentId;
     bool m_hasCurrent = false;

@@ -23,8 +23,8 @@ MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuP
         emit statusChanged();
     });
     connect(&settings.preferences(), &Preferences::volumeChanged, this, &MainPageModel::volumeChanged);
-    // A kit switch through the engine also writes the selected kit, which is what redraws.
-    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, &MainPageModel::readKit);
+    if (m_engine)
+        connect(m_engine, &SoundEngine::currentPackChanged, this, &MainPageModel::readKit);
     connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MainPageModel::mixNameChanged);
     connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MainPageModel::mixNameChanged);
     refresh();
@@ -75,9 +75,7 @@ float MainPageModel::volume() const
 
 void MainPageModel::setVolume(float volume)
 {
-    if (!std::isfinite(volume))
-        return;
-    m_settings.preferences().setVolume(std::clamp(volume, 0.0f, 1.0f));
+    m_settings.preferences().setVolume(volume);
 }
 
 QString MainPageModel::mixName() const

@@ -20,7 +20,8 @@ MenuBarController::MenuBarController(Services services, const GlobalShortcut* sh
 {
     m_mainPage = std::make_unique<MainPageModel>(m_services.settings, m_services.soundEngine, m_model,
                                                  m_services.isTrusted, m_services.quit, shortcut);
-    m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine);
+    m_kitsPage = std::make_unique<KitsPageModel>(m_services.settings, m_services.packStore, m_services.soundEngine,
+                                                 m_services.kitSelection);
     m_mixesPage = std::make_unique<MixesPageModel>(m_services.settings, m_model);
 
     m_model.onDismiss = [guard = QPointer<MenuBarController>(this)] {

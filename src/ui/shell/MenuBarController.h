@@ -20,6 +20,7 @@ class KitsPageModel;
 class MixesPageModel;
 class PanelWindow;
 class SettingsStore;
+class KitSelection;
 class SoundEngine;
 class SoundpackStore;
 
@@ -53,6 +54,7 @@ public:
         Clock& clock;
         std::function<bool()> isTrusted;
         std::function<void()> quit;
+        KitSelection* kitSelection = nullptr; // with the engine
     };
     using PanelFactory = std::function<std::unique_ptr<PanelWindow>(MenuBarController&)>;
 

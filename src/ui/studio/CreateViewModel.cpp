@@ -4,6 +4,7 @@
 #include "core/audio/SynthEngine.h"
 #include "core/audio/UserKitWriter.h"
 #include "core/engine/BoundedRandom.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/Slug.h"
 #include "core/model/SoundpackStore.h"
@@ -146,7 +147,7 @@ void CreateViewModel::save()
                 .arg(id));
         return;
     }
-    m_context.soundEngine().setPack(std::move(kit));
+    m_context.kitSelection().choose(std::move(kit));
     setStatus(QStringLiteral("Saved and selected. Type anywhere to hear it."));
 }
 

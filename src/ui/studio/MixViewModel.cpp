@@ -34,8 +34,8 @@ MixViewModel::MixViewModel(StudioContext& context, const SettingsServices& servi
     connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MixViewModel::refresh);
     connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MixViewModel::refresh);
     connect(&m_context.packStore(), &SoundpackStore::packsChanged, this, &MixViewModel::refresh);
-    // The delegate switches the engine's kit on a later main-queue turn; look after it has.
-    connect(&settings.preferences(), &Preferences::selectedPackIdChanged, this, [this] {
+    // One look on the next turn however many switches a turn makes.
+    connect(&m_context.soundEngine(), &SoundEngine::currentPackChanged, this, [this] {
         if (!m_mainQueue) {
             refresh();
             return;

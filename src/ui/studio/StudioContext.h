@@ -5,6 +5,7 @@
 #include <QObject>
 
 class AudioPlayer;
+class KitSelection;
 class SoundEngine;
 class SoundpackStore;
 class TypingMonitor;
@@ -22,14 +23,16 @@ class StudioContext final : public QObject
 
 public:
     StudioContext(SettingsStore& settings, SoundpackStore& packStore, SoundEngine& soundEngine,
-                  AudioPlayer& audioPlayer, TypingMonitor& typing, QObject* parent = nullptr)
+                  KitSelection& kitSelection, AudioPlayer& audioPlayer, TypingMonitor& typing,
+                  QObject* parent = nullptr)
         : QObject(parent), m_settings(settings), m_packStore(packStore), m_soundEngine(soundEngine),
-          m_audioPlayer(audioPlayer), m_typing(typing)
+          m_kitSelection(kitSelection), m_audioPlayer(audioPlayer), m_typing(typing)
     {}
 
     SettingsStore& settings() const { return m_settings; }
     SoundpackStore& packStore() const { return m_packStore; }
     SoundEngine& soundEngine() const { return m_soundEngine; }
+    KitSelection& kitSelection() const { return m_kitSelection; }
     AudioPlayer& audioPlayer() const { return m_audioPlayer; }
     TypingMonitor& typing() const { return m_typing; }
 
@@ -41,6 +44,7 @@ private:
     SettingsStore& m_settings;
     SoundpackStore& m_packStore;
     SoundEngine& m_soundEngine;
+    KitSelection& m_kitSelection;
     AudioPlayer& m_audioPlayer;
     TypingMonitor& m_typing;
 };

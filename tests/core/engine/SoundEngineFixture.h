@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/RecordingSamplePlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
@@ -58,10 +59,11 @@ protected:
         packStore = std::make_unique<SoundpackStore>(appRoot(), userRoot());
         packStore->reload();
         engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
+        selection = std::make_unique<KitSelection>(*engine, *packStore, settings->preferences(), mainQueue);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
-            engine->setPack(kit);
+            selection->choose(kit);
         }
         mainQueue.runPending();
         player.clear();
@@ -88,4 +90,5 @@ protected:
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
 };

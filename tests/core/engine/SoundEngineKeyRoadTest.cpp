@@ -327,7 +327,7 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
     engine->reloadSamples();
     EXPECT_TRUE(player.sampleLoads().empty());
 
-    engine->setPack(packStore->packWithId("main"));
+    selection->choose(packStore->packWithId("main"));
     EXPECT_EQ(settings->preferences().selectedPackId(), "main");
     ASSERT_EQ(player.sampleLoads().size(), 1u);
     EXPECT_EQ(player.sampleLoads()[0].size(), 1u);
@@ -336,7 +336,7 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
     // Already current and selected: reloads, writes nothing.
     defaults.clearWrites();
     player.clear();
-    engine->setPack(packStore->packWithId("main"));
+    selection->choose(packStore->packWithId("main"));
     EXPECT_TRUE(defaults.writes().empty());
     EXPECT_EQ(player.sampleLoads().size(), 1u);
 

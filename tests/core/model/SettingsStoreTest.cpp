@@ -388,3 +388,35 @@ TEST(SettingsStore, ASettingsFileLoadsAndIsWrittenBackByteForByte)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), original.toStdString());
 }
+
+// The panel's slider writes through its page model, the sound page's binds the property: both
+// land in the one setter and its one check.
+TEST(SettingsStore, TheVolumeStaysWithinZeroToOneOnEveryRoadAndANumberThatIsNoneIsRefused)
+{
+    const struct
+    {
+        float written;
+        float kept;
+    } cases[] = {{0.45f, 0.45f},
+                 {1.7f, 1.0f},
+                 {-0.25f, 0.0f},
+                 {std::numeric_limits<float>::infinity(), 0.45f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.45f}};
+    Fixture f;
+    auto store = f.make();
+    Preferences& preferences = store->preferences();
+    const QMetaProperty property =
+        preferences.metaObject()->property(preferences.metaObject()->indexOfProperty("volume"));
+    for (bool binding : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.written) + (binding ? " through the property" : " through the setter"));
+            preferences.setVolume(0.45f);
+            if (binding)
+                property.write(&preferences, c.written);
+            else
+                preferences.setVolume(c.written);
+            EXPECT_EQ(preferences.volume(), c.kept);
+            EXPECT_EQ(f.defaults.value("volume"), MixJson::floatValue(c.kept));
+        }
+    }
+}

@@ -27,6 +27,7 @@ struct WindowsHarness
         s.settings = studio.settings.get();
         s.packStore = studio.packStore.get();
         s.soundEngine = [this] { return studio.engine.get(); };
+        s.kitSelection = [this] { return studio.selection.get(); };
         s.audioPlayer = studio.player.get();
         s.typing = studio.typing.get();
         s.mainQueue = &studio.mainQueue;

@@ -92,7 +92,7 @@ TEST_F(SoundPageModelTest, BlurbIsTheCataloguesThenTheKitsOwnThenNone)
     };
     QSignalSpy changes(model.get(), &SoundPageModel::kitChanged);
     for (const auto& c : cases) {
-        // Made current behind the page's back: the engine's setting write is the cue.
+        // Made current behind the page's back: the engine's announcement is the cue.
         engine->setPack(packStore->packWithId(c.id));
         EXPECT_EQ(model->currentKitId(), c.id);
         EXPECT_EQ(model->kitBlurb(), c.blurb) << c.id;

@@ -67,7 +67,7 @@ TEST_F(CoreFaceTest, MixesAndTheActiveMixAreProperties)
 
 TEST_F(CoreFaceTest, TheCurrentKitIsAnnouncedAfterASwitchHereOrByTheDelegatesPass)
 {
-    CoreSound sound(engine, *packStore, *settings, mainQueue);
+    CoreSound sound(engine, selection.get(), *packStore, mainQueue);
     QSignalSpy changed(&sound, &CoreSound::currentPackChanged);
     EXPECT_EQ(sound.currentPackId(), "alpha");
     EXPECT_TRUE(sound.setPack("beta"));
@@ -90,7 +90,7 @@ TEST_F(CoreFaceTest, QmlReachesTheFaceThroughTheCoreSingleton)
 {
     CoreKitList kits(*packStore, CoreKitList::Kind::keyboard);
     CoreMixes mixes(*settings);
-    CoreSound sound(engine, *packStore, *settings, mainQueue);
+    CoreSound sound(engine, selection.get(), *packStore, mainQueue);
     CoreFace face({settings.get(), &kits, &kits, nullptr, &mixes, &sound});
     UiEngine::setCore(&face);
     QQmlComponent component(&UiEngine::shared());

@@ -31,8 +31,8 @@ TEST_F(KeyboardFocusTest, TabThenReturnPressesThePanelsSettingsButtonAndOnlyTheK
 {
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
-    MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
-                                         [] { return true; }, {}};
+    MenuBarController::Services services{*settings, *packStore,          engine.get(), mainQueue,
+                                         clock,     [] { return true; }, {},           selection.get()};
     MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),
                                  std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });

@@ -25,8 +25,8 @@ TEST_F(PanelAccessibleTreeTest, ThePanelPagesAndTheWelcomeWindowNameTheirControl
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
     settings->mixLibrary().createMix(QStringLiteral("Evening"));
-    MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
-                                         [] { return true; }, {}};
+    MenuBarController::Services services{*settings, *packStore,          engine.get(), mainQueue,
+                                         clock,     [] { return true; }, {},           selection.get()};
     MenuBarController controller(std::move(services), nullptr, std::make_unique<FakeTrayIcon>(),
                                  std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });

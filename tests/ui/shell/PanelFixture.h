@@ -88,7 +88,8 @@ protected:
                                              mainQueue,
                                              clock,
                                              [this] { return trusted; },
-                                             [this] { calls.push_back("quit"); }};
+                                             [this] { calls.push_back("quit"); },
+                                             selection.get()};
         controller = std::make_unique<MenuBarController>(std::move(services), nullptr, std::move(tray),
                                                          std::move(screens), [this](MenuBarController&) {
                                                              auto w = std::make_unique<FakePanelWindow>();

@@ -18,8 +18,8 @@ TEST_F(QuickPanelWindowTest, ShowsTheViewDrawsAndClosesOnEscapeSayingSo)
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
     auto tray = std::make_unique<FakeTrayIcon>();
-    MenuBarController::Services services{*settings,           *packStore, engine.get(), mainQueue, clock,
-                                         [] { return true; }, {}};
+    MenuBarController::Services services{*settings, *packStore,          engine.get(), mainQueue,
+                                         clock,     [] { return true; }, {},           selection.get()};
     MenuBarController controller(std::move(services), nullptr, std::move(tray), std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });
     controller.togglePanel();

@@ -176,7 +176,7 @@ TEST_F(CreateViewModelTest, AFailedSaveKeepsTheEarlierKitWholeAndTheMainKitAsItW
 {
     start("novelkeys-cream");
     makeModel()->save();
-    engine->setPack(packStore->packWithId("novelkeys-cream"));
+    selection->choose(packStore->packWithId("novelkeys-cream"));
     const auto before = userFiles();
     ASSERT_EQ(before.size(), 36u);
     player.clear();

@@ -95,8 +95,8 @@ TEST(DesignedSwitchEndToEnd, SavingFromTheDesignerWritesTheKitSelectsItAndTheNex
     };
     EXPECT_EQ(typeOneKey(), 0.0f);
 
-    StudioContext context(delegate.settings(), delegate.packStore(), *delegate.soundEngine(), delegate.audioPlayer(),
-                          delegate.typingMonitor());
+    StudioContext context(delegate.settings(), delegate.packStore(), *delegate.soundEngine(), *delegate.kitSelection(),
+                          delegate.audioPlayer(), delegate.typingMonitor());
     SettingsServices services;
     services.mainQueue = &main;
     services.random = &delegate.random();

@@ -42,9 +42,10 @@ TEST(MixEndToEnd, AMixMadeOnThePageIsStoredAndPlayedByTheEngine)
         SoundpackStore packs(shipped, dir.filePath("user"));
         packs.reload();
         auto engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
-        engine->setPack(packs.packWithId("velvet"));
+        KitSelection selection(*engine, packs, settings.preferences(), mainQueue);
+        selection.choose(packs.packWithId("velvet"));
         TypingMonitor typing(settings, mainQueue, clock);
-        StudioContext context(settings, packs, *engine, audio, typing);
+        StudioContext context(settings, packs, *engine, selection, audio, typing);
         SettingsServices services;
         services.mainQueue = &mainQueue;
         MixViewModel page(context, services);
@@ -105,9 +106,10 @@ TEST(MixEndToEnd, TheShippedKitsAreCatalogueKitsInTheStudio)
     packs.reload();
     ASSERT_GE(packs.packs()->keyboardPacks().size(), 4u);
     auto engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
-    engine->setPack(packs.packs()->keyboardPacks().front());
+    KitSelection selection(*engine, packs, settings.preferences(), mainQueue);
+    selection.choose(packs.packs()->keyboardPacks().front());
     TypingMonitor typing(settings, mainQueue, clock);
-    StudioContext context(settings, packs, *engine, audio, typing);
+    StudioContext context(settings, packs, *engine, selection, audio, typing);
     SettingsServices services;
     services.mainQueue = &mainQueue;
     MixViewModel page(context, services);

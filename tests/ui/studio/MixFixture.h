@@ -3,6 +3,7 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/NullAudioOutput.h"
 #include "core/audio/SamplePlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
@@ -140,14 +141,15 @@ protected:
         packStore = std::make_unique<SoundpackStore>(dir.filePath("app"), dir.filePath("user"));
         packStore->reload();
         engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
+        selection = std::make_unique<KitSelection>(*engine, *packStore, settings->preferences(), mainQueue);
         if (!currentId.empty()) {
             SoundpackPtr kit = packStore->packWithId(currentId);
             ASSERT_TRUE(kit) << currentId;
-            engine->setPack(kit);
+            selection->choose(kit);
         }
         mainQueue.runPending();
         typing = std::make_unique<TypingMonitor>(*settings, mainQueue, clock);
-        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, audio, *typing);
+        context = std::make_unique<StudioContext>(*settings, *packStore, *engine, *selection, audio, *typing);
         SettingsServices services;
         services.mainQueue = &mainQueue;
         services.clock = &clock;
@@ -177,6 +179,7 @@ protected:
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<SoundpackStore> packStore;
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<StudioContext> context;
     std::unique_ptr<MixViewModel> model;
 };
