@@ -116,7 +116,9 @@ void Preferences::load()
 
 void Preferences::stored(Preference p, const std::optional<QJsonValue>& value)
 {
-    emit(this->*kRows[p].changed)();
+    void (Preferences::*const changedSignal)() = kRows[p].changed;
+    if (changedSignal)
+        emit(this->*changedSignal)();
     if (m_isLoading)
         return;
     const QString key = QString::fromLatin1(kRows[p].key);

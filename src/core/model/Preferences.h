@@ -13,8 +13,9 @@
 class UserDefaults;
 
 // The user's 34 settings. Each is written the moment it is set, under a key equal to its
-// property name, and announced by its own signal and by `changed`; loading writes and
-// announces nothing. A new setting is one row of the table in Preferences.cpp and its property.
+// property name, and announced by its own signal and then by `changed`; loading writes nothing
+// and never emits `changed`. A new setting is its entry in Preference, its row in the table in
+// Preferences.cpp and its property.
 //
 // Threads: setters run on the main thread; getters may be called from any thread, as every
 // value is published whole.

@@ -12,9 +12,9 @@ class SoundEngine;
 class SoundpackStore;
 
 // The sound engine's main-thread operations as QML and the view models call them: the kit
-// switch, the current kit, the previews and the bell. The key road is not touched. The engine
-// has no signal of its own, so the current kit is compared after each switch made here and
-// after each settings pass the delegate runs for a kit choice or a reload of the kits.
+// switch, the current kit, the previews and the bell. The key road is not touched. The current
+// kit is compared with the one last announced whenever the engine announces one, after each
+// switch made here and after the kit selection's follow-up to a reload of the kits.
 class CoreSound final : public QObject
 {
     Q_OBJECT

@@ -391,7 +391,7 @@ TEST(SettingsStore, ASettingsFileLoadsAndIsWrittenBackByteForByte)
 
 // The panel's slider writes through its page model, the sound page's binds the property: both
 // land in the one setter and its one check.
-TEST(SettingsStore, TheVolumeStaysWithinZeroToOneOnEveryRoadAndANumberThatIsNoneIsRefused)
+TEST(SettingsStore, TheVolumeStaysWithinZeroToOneOnEveryRoadAndANumberThatIsNotFiniteIsRefused)
 {
     const struct
     {

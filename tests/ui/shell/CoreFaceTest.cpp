@@ -76,7 +76,7 @@ TEST_F(CoreFaceTest, TheCurrentKitIsAnnouncedAfterASwitchHereOrByTheDelegatesPas
     EXPECT_TRUE(sound.setPack("beta"));
     EXPECT_EQ(changed.count(), 1) << "no change, no notice";
 
-    // The delegate applies a new choice on the next turn, as its settings pass does.
+    // A choice stored elsewhere is applied on the next turn, as the kit selection does.
     QObject::connect(&settings->preferences(), &Preferences::selectedPackIdChanged,
                      [this] { mainQueue.async([this] { engine->setPack(packStore->packWithId("alpha")); }); });
     settings->preferences().setSelectedPackId("alpha");

@@ -365,7 +365,7 @@ TEST_F(MixViewModelTest, TheListFollowsTheMainKitOnceTheEngineHasSwitched)
     addStandardKits(false, false);
     start("novelkeys-cream");
     settings->mixLibrary().createMix("Desk");
-    // The delegate switches the engine's kit on a later main-queue turn.
+    // The stored choice and the engine's switch come one after the other.
     settings->preferences().setSelectedPackId("velvet");
     engine->setPack(packStore->packWithId("velvet"));
     EXPECT_EQ(model->followsText(), QStringLiteral("everything else follows NovelKeys Cream"));
