@@ -47,7 +47,7 @@ protected:
 
     void enable(bool on)
     {
-        f.settings.setVisualizerEnabled(on);
+        f.settings.preferences().setVisualizerEnabled(on);
         controller.setEnabled(on);
     }
 };
