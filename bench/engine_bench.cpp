@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "platform/SerialQueue.h"
 #include "platform/WakeFd.h"
@@ -184,17 +183,16 @@ struct Rig
         writeKit(root, "other", R"("alpha":{"down":["o.wav"],"up":[]})");
         for (const char* name : {"a1", "a2", "a3", "alpha", "enter", "space"})
             SynthEngine::writeWAV(std::vector<float>(96, 0.5f), root + "/main/sounds/" + name + ".wav", nullptr);
-        settings = std::make_unique<SettingsStore>(defaults, notifications, queue);
+        settings = std::make_unique<SettingsStore>(defaults, queue);
         packs = std::make_unique<SoundpackStore>(root, dir.filePath("user"));
         packs->reload();
-        engine = SoundEngine::create(*packs, player, *settings, notifications, queue, queue, SystemClock::shared(),
+        engine = SoundEngine::create(*packs, player, *settings, queue, queue, SystemClock::shared(),
                                      SystemRandomSource::shared());
         engine->setPack(packs->packWithId("main"));
     }
 
     QTemporaryDir dir;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SoundpackStore> packs;
     std::shared_ptr<SoundEngine> engine;
@@ -209,10 +207,10 @@ void BM_HandleKey(benchmark::State& state)
     Rig rig(player, queue);
     KeyCode code = 0;
     if (state.range(0) == 1) {
-        const SoundMix mix = rig.settings->createMix("Bench");
-        rig.settings->setVoice(MixVoice{"other", "thock"}, "letters", mix.id);
+        const SoundMix mix = rig.settings->mixLibrary().createMix("Bench");
+        rig.settings->mixLibrary().setVoice(MixVoice{"other", "thock"}, "letters", mix.id);
     } else if (state.range(0) == 2) {
-        rig.settings->setDingOnReturn(true);
+        rig.settings->preferences().setDingOnReturn(true);
         code = 36;
         rig.engine->dingBuffer();
     }
@@ -264,7 +262,7 @@ void BM_KeyToRenderHandOff(benchmark::State& state)
     audio.updateOutputVolume();
     StampingPlayer player(audio);
     Rig rig(player, queue);
-    rig.settings->setPitchVariation(false);
+    rig.settings->preferences().setPitchVariation(false);
     SerialQueue keyEvents("app.morvane.sonvyl.keyevents", "sonvyl-keyev");
 
     std::atomic<bool> stop{false};

@@ -1,10 +1,10 @@
 #include "core/audio/AudioPlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/JsonFileUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 #include "support/TestServices.h"
 #include "support/doubles/FakeClock.h"
@@ -29,13 +29,13 @@ struct MixPage
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
-    NotificationCenter notifications;
     SystemRandomSource random;
     JsonFileUserDefaults defaults{dir.filePath("settings.json"), mainQueue};
-    SettingsStore settings{defaults, notifications, mainQueue};
+    SettingsStore settings{defaults, mainQueue};
     SoundpackStore packs;
     AudioPlayer player{std::make_unique<NullAudioOutput>(NullAudioOutput::Mode::OnDemand), 1.0f};
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<TypingMonitor> typing;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<MixViewModel> page;
@@ -43,10 +43,11 @@ struct MixPage
     explicit MixPage(const QString& shipped) : packs(shipped, dir.filePath("user"))
     {
         packs.reload();
-        engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
+        engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
         engine->setPack(packs.resolvePack("velvet"));
         typing = std::make_unique<TypingMonitor>(settings, mainQueue, clock);
-        services = makeTestServices(settings, packs, *engine, player, *typing, mainQueue, clock, defaults);
+        selection = std::make_unique<KitSelection>(*engine, packs, settings.preferences(), mainQueue);
+        services = makeTestServices(settings, packs, *engine, *selection, player, *typing, mainQueue, clock, defaults);
         page = std::make_unique<MixViewModel>(*services);
         page->acceptMixName(QStringLiteral("Bench"));
         page->selectGroup(int(KeyGroup::enter));
@@ -76,7 +77,7 @@ QString shippedKits()
 void switchReturnBetweenTwoKits(benchmark::State& state, bool previewsOff)
 {
     MixPage mix(shippedKits());
-    mix.settings.setSwitchPreviewDisabled(previewsOff);
+    mix.settings.preferences().setSwitchPreviewDisabled(previewsOff);
     const int clicky = mix.tab("Clicky");
     const int tactile = mix.tab("Tactile");
     if (clicky < 0 || tactile < 0) {

@@ -1,7 +1,6 @@
 #include "core/model/SettingsStore.h"
 #include "platform/JsonFileUserDefaults.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/ManualMainQueue.h"
 
 #include <QTemporaryDir>
@@ -19,26 +18,25 @@ struct Contended
 {
     ManualMainQueue queue;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    SettingsStore store{defaults, notifications, queue};
+    SettingsStore store{defaults, queue};
     std::string mixId;
     std::atomic<bool> stop{false};
     std::thread writer;
 
     Contended()
     {
-        mixId = store.createMix("Bench").id;
-        store.setVoice(MixVoice{"a-kit-with-a-long-identifier", "enter"}, "letters", mixId);
-        store.setTuning(PackTuning{1.1f, 0.9f, 0.02f, 1}, "cream");
+        mixId = store.mixLibrary().createMix("Bench").id;
+        store.mixLibrary().setVoice(MixVoice{"a-kit-with-a-long-identifier", "enter"}, "letters", mixId);
+        store.kitTunings().setTuning(PackTuning{1.1f, 0.9f, 0.02f, 1}, "cream");
         writer = std::thread([this] {
             for (int i = 0; !stop.load(std::memory_order_relaxed); ++i) {
-                store.setIsEnabled(i % 2);
-                store.setVolume(i % 2 ? 0.2f : 0.6f);
-                store.setMouseSoundId(i % 2 ? "typewriter-long-name-for-heap" : "synth-soft");
-                store.setVoice(
+                store.preferences().setIsEnabled(i % 2);
+                store.preferences().setVolume(i % 2 ? 0.2f : 0.6f);
+                store.preferences().setMouseSoundId(i % 2 ? "typewriter-long-name-for-heap" : "synth-soft");
+                store.mixLibrary().setVoice(
                     MixVoice{i % 2 ? "b-kit-with-a-long-identifier" : "a-kit-with-a-long-identifier", "enter"},
                     "letters", mixId);
-                store.setTuning(PackTuning{i % 2 ? 1.1f : 0.9f, 0.9f, 0.02f, 1}, "cream");
+                store.kitTunings().setTuning(PackTuning{i % 2 ? 1.1f : 0.9f, 0.9f, 0.02f, 1}, "cream");
                 defaults.clearWrites();
             }
         });
@@ -61,27 +59,27 @@ template <typename Read> void readUnderWriter(benchmark::State& state, Read read
 
 void BM_ReadBool(benchmark::State& state)
 {
-    readUnderWriter(state, [](SettingsStore& s) { return s.isEnabled(); });
+    readUnderWriter(state, [](SettingsStore& s) { return s.preferences().isEnabled(); });
 }
 void BM_ReadFloat(benchmark::State& state)
 {
-    readUnderWriter(state, [](SettingsStore& s) { return s.volume(); });
+    readUnderWriter(state, [](SettingsStore& s) { return s.preferences().volume(); });
 }
 void BM_ReadText(benchmark::State& state)
 {
-    readUnderWriter(state, [](SettingsStore& s) { return s.mouseSoundId().size(); });
+    readUnderWriter(state, [](SettingsStore& s) { return s.preferences().mouseSoundId().size(); });
 }
 void BM_ReadActiveMixVoice(benchmark::State& state)
 {
     readUnderWriter(state, [](SettingsStore& s) {
-        auto mix = s.activeMixSnapshot();
+        auto mix = s.mixLibrary().activeMixSnapshot();
         const MixVoice* v = mix ? mix->voice("letters") : nullptr;
         return v && v->packId ? v->packId->size() : 0;
     });
 }
 void BM_ReadTuning(benchmark::State& state)
 {
-    readUnderWriter(state, [](SettingsStore& s) { return s.tuning("cream").pitch; });
+    readUnderWriter(state, [](SettingsStore& s) { return s.kitTunings().tuning("cream").pitch; });
 }
 
 // A slider drag: 1,000 consecutive volume sets against the real settings file.
@@ -91,11 +89,10 @@ void BM_VolumeDrag1000(benchmark::State& state)
     QTemporaryDir dir;
     ManualMainQueue queue;
     JsonFileUserDefaults defaults(dir.filePath("settings.json"), queue);
-    NotificationCenter notifications;
-    SettingsStore store(defaults, notifications, queue);
+    SettingsStore store(defaults, queue);
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            store.setVolume(float(i) / 1000.0f);
+            store.preferences().setVolume(float(i) / 1000.0f);
             if (flushEachSet)
                 defaults.flush();
         }

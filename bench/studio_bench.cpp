@@ -132,7 +132,8 @@ void BM_TonePadDrag(benchmark::State& state)
 {
     Desktop desktop;
     SettingsStore& settings = desktop.delegate->settings();
-    settings.setMouseSoundId(state.range(0) ? QStringLiteral("bench-mouse") : QStringLiteral("synth-soft"));
+    settings.preferences().setMouseSoundId(state.range(0) ? QStringLiteral("bench-mouse")
+                                                          : QStringLiteral("synth-soft"));
     Desktop::turn();
     constexpr int kSteps = 100;
     long applies = 0;
@@ -142,8 +143,8 @@ void BM_TonePadDrag(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kSteps; ++i) {
             const float f = float(i) / float(kSteps - 1);
-            settings.setTonePitch(0.85f + 0.3f * f);
-            settings.setToneBrightness(1.0f - f);
+            settings.preferences().setTonePitch(0.85f + 0.3f * f);
+            settings.preferences().setToneBrightness(1.0f - f);
             Desktop::turn();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include "app/UpdateChecker.h"
 #include "core/audio/AudioOutput.h"
 #include "core/audio/AudioPlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SleepMonitor.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
@@ -17,33 +18,23 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
 #include "platform/Version.h"
 
 #include <QPointer>
 #include <algorithm>
-
-namespace {
-std::optional<std::string> optionalText(const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    return text.toStdString();
-}
-} // namespace
+#include <utility>
 
 AppDelegate::AppDelegate(AppEnvironment environment, QObject* parent) : QObject(parent), m_env(std::move(environment))
 {
     if (!m_env.shell)
         m_env.shell = std::make_unique<AppShell>();
-    m_notifications = std::make_unique<NotificationCenter>();
-    m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_notifications, *m_env.mainQueue);
+    m_settings = std::make_unique<SettingsStore>(*m_env.defaults, *m_env.mainQueue);
     m_packStore = std::make_unique<SoundpackStore>(m_env.appPacksDirectory, m_env.userPacksDirectory);
     m_packStore->reload();
     FormerKitIds::adopt(*m_settings, *m_packStore->packs());
-    m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->volume());
+    m_audioPlayer = std::make_unique<AudioPlayer>(std::move(m_env.audioOutput), m_settings->preferences().volume());
     m_demoQueue = std::make_unique<BackgroundQueue>("sonvyl-demo");
     // Device probes and the trust check talk to the sound server and the X server: never on the
     // main thread.
@@ -71,6 +62,7 @@ AppDelegate::~AppDelegate()
     // The windows, panel and overlay next: no key reaches them any more, and their models point
     // at the engine, the stores and the player that go below.
     m_env.shell = std::make_unique<AppShell>();
+    m_kitSelection.reset();
     m_demoQueue->stop();
     m_soundEngine.reset();
     m_audioPlayer.reset();
@@ -81,14 +73,11 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_env.shell->buildMainMenu();
 
-    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_notifications, *m_env.mainQueue,
-                                        *m_demoQueue, *m_env.clock, *m_env.random);
-    // A chosen kit that is not there now (on a drive not mounted, broken for a moment) stays the
-    // stored choice: the fallback plays for this run only. With no choice stored, the first
-    // keyboard kit becomes it.
-    const std::optional<std::string> stored = optionalText(m_settings->selectedPackId());
-    if (SoundpackPtr pack = m_packStore->resolvePack(stored))
-        m_soundEngine->setPack(pack, !stored);
+    m_soundEngine = SoundEngine::create(*m_packStore, *m_audioPlayer, *m_settings, *m_env.mainQueue, *m_demoQueue,
+                                        *m_env.clock, *m_env.random);
+    m_kitSelection =
+        std::make_unique<KitSelection>(*m_soundEngine, *m_packStore, m_settings->preferences(), *m_env.mainQueue);
+    m_kitSelection->restore();
 
     // Run on the key-events queue, which the destructor stops before anything they reach goes.
     QPointer<AppDelegate> self(this);
@@ -122,6 +111,7 @@ void AppDelegate::applicationDidFinishLaunching()
         .settings = *m_settings,
         .packStore = *m_packStore,
         .soundEngine = *m_soundEngine,
+        .kitSelection = *m_kitSelection,
         .audioPlayer = *m_audioPlayer,
         .typing = *m_typingMonitor,
         .mainQueue = *m_env.mainQueue,
@@ -153,7 +143,7 @@ void AppDelegate::applicationDidFinishLaunching()
         [this](bool sleeping, const std::optional<QString>& reason) { sleepStateChanged(sleeping, reason); });
     m_sleepMonitor->start();
 
-    m_notifications->observe(kSettingsChangedNotification, this, [this] { settingsChanged(); });
+    followPreferences();
 
     applySettings();
 
@@ -176,59 +166,91 @@ void AppDelegate::schedulePermissionCheck()
     });
 }
 
-void AppDelegate::settingsChanged()
+void AppDelegate::followPreferences()
 {
-    // Never inside the notification: the poster may be half way through its own change. A drag
-    // writes many settings a turn; one pass on the next turn applies them all.
-    if (m_applyPending)
+    struct Follow
+    {
+        void (Preferences::*changed)();
+        unsigned what;
+    };
+    static constexpr Follow kFollows[] = {
+        {&Preferences::showMenuBarIconChanged, kStatusIcon | kActivationPolicy},
+        {&Preferences::isEnabledChanged, kStatusIcon},
+        {&Preferences::menuIconDimDisabledChanged, kStatusIcon},
+        {&Preferences::mouseClickSoundsChanged, kMouseMonitoring},
+        {&Preferences::visualizerEnabledChanged, kOverlay},
+        {&Preferences::volumeChanged, kVolume},
+        {&Preferences::toneBrightnessChanged, kTone},
+        {&Preferences::spatialAudioChanged, kReverb},
+        {&Preferences::outputDeviceUIDChanged, kOutputDevice},
+        {&Preferences::mouseSoundIdChanged, kMouseKit},
+        {&Preferences::sleepVolumeChanged, kSleepVolume},
+    };
+    for (const Follow& follow : kFollows)
+        connect(&m_settings->preferences(), follow.changed, this, [this, what = follow.what] { applyLater(what); });
+}
+
+void AppDelegate::applyLater(unsigned what)
+{
+    // Never inside the change: its writer may be half way through it. A drag writes many
+    // settings a turn; one pass on the next turn applies them all.
+    const bool booked = m_applyPending != 0;
+    m_applyPending |= what;
+    if (booked)
         return;
-    m_applyPending = true;
     m_env.mainQueue->async(this, [this] {
-        m_applyPending = false;
-        applySettings();
+        const unsigned pending = std::exchange(m_applyPending, 0u);
+        apply(pending);
     });
 }
 
 void AppDelegate::applySettings()
 {
     m_env.shell->applyStatusItem();
-    m_env.keyService->setMouseMonitoring(m_settings->mouseClickSounds());
-    m_env.shell->setVisualizerEnabled(m_settings->visualizerEnabled());
+    apply(kApplyAll);
+}
 
-    m_audioPlayer->setMasterVolume(m_settings->volume());
-    m_audioPlayer->updateOutputVolume();
-    m_audioPlayer->setTone(m_settings->toneBrightness());
-    m_audioPlayer->setReverbMix(m_settings->spatialAudio() ? kSpatialReverbMix : 0.0f);
+void AppDelegate::apply(unsigned what)
+{
+    const Preferences& settings = m_settings->preferences();
+    if (what & kMouseMonitoring)
+        m_env.keyService->setMouseMonitoring(settings.mouseClickSounds());
+    if (what & kOverlay)
+        m_env.shell->setVisualizerEnabled(settings.visualizerEnabled());
 
-    std::optional<std::string> uid = optionalText(m_settings->outputDeviceUID());
-    if (uid != m_appliedOutputUID) {
-        // Recorded even when the player has to fall back, so a bad uid is not retried.
-        m_appliedOutputUID = uid;
-        m_audioPlayer->setOutputDevice(uid);
+    if (what & kVolume)
+        m_audioPlayer->setMasterVolume(settings.volume());
+    if (what & kTone)
+        m_audioPlayer->setTone(settings.toneBrightness());
+    if (what & kReverb)
+        m_audioPlayer->setReverbMix(settings.spatialAudio() ? kSpatialReverbMix : 0.0f);
+    if (what & kOutputDevice) {
+        std::optional<std::string> uid = Preferences::optionalUtf8(settings.outputDeviceUID());
+        if (uid != m_appliedOutputUID) {
+            // Recorded even when the player has to fall back, so a bad uid is not retried.
+            m_appliedOutputUID = uid;
+            m_audioPlayer->setOutputDevice(uid);
+        }
     }
 
-    if (m_soundEngine) {
-        std::optional<std::string> selected = optionalText(m_settings->selectedPackId());
-        SoundpackPtr current = m_soundEngine->currentPack();
-        if (selected && (!current || current->id() != *selected)) {
-            // Still missing, the fallback already plays: nothing to reload.
-            SoundpackPtr pack = m_packStore->resolvePack(selected);
-            if (pack && (!current || current->id() != pack->id()))
-                m_soundEngine->setPack(pack, false);
-        }
-        MouseSoundOption option = MouseSoundOption::parse(m_settings->mouseSoundId().toStdString());
+    if ((what & kMouseKit) && m_soundEngine) {
+        MouseSoundOption option = MouseSoundOption::parse(settings.mouseSoundId().toStdString());
         if (option.kind() == MouseSoundOption::Kind::kit)
             m_soundEngine->loadMouseKit(option.kitId());
     }
 
-    if (m_sleepMonitor->isSleeping()) {
-        m_audioPlayer->setDuckActive(true);
-        m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+    if (what & (kVolume | kSleepVolume)) {
+        if (m_sleepMonitor->isSleeping()) {
+            m_audioPlayer->setDuckActive(true);
+            m_audioPlayer->setDuckVolume(settings.sleepVolume());
+        }
         m_audioPlayer->updateOutputVolume();
     }
 
-    m_env.shell->refreshStatusIcon();
-    m_env.shell->updateActivationPolicy();
+    if (what & kStatusIcon)
+        m_env.shell->refreshStatusIcon();
+    if (what & kActivationPolicy)
+        m_env.shell->updateActivationPolicy();
 }
 
 void AppDelegate::handleKeyEvent(int64_t keyCode, bool down)
@@ -251,7 +273,7 @@ void AppDelegate::handleMouseEvent(MouseButton button, bool down)
 void AppDelegate::sleepStateChanged(bool sleeping, const std::optional<QString>& reason)
 {
     m_audioPlayer->setDuckActive(sleeping);
-    m_audioPlayer->setDuckVolume(m_settings->sleepVolume());
+    m_audioPlayer->setDuckVolume(m_settings->preferences().sleepVolume());
     m_audioPlayer->updateOutputVolume();
     m_env.shell->setSleepReason(sleeping ? reason : std::nullopt);
     m_env.shell->refreshStatusIcon();
@@ -259,7 +281,7 @@ void AppDelegate::sleepStateChanged(bool sleeping, const std::optional<QString>&
 
 void AppDelegate::handleToggleShortcut()
 {
-    m_settings->setIsEnabled(!m_settings->isEnabled());
+    m_settings->preferences().setIsEnabled(!m_settings->preferences().isEnabled());
     m_env.shell->refreshStatusIcon();
 }
 
@@ -323,7 +345,7 @@ void AppDelegate::reopen()
 
 void AppDelegate::writePending()
 {
-    m_settings->flushStats();
+    m_settings->typingStats().flushStats();
     m_env.defaults->flush();
 }
 
@@ -332,7 +354,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    m_settings->flushStats();
+    m_settings->typingStats().flushStats();
     m_env.keyService->stop();
     m_sleepMonitor->stop();
     m_env.defaults->flush();

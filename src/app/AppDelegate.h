@@ -12,8 +12,8 @@
 
 class AudioPlayer;
 class BackgroundQueue;
+class KitSelection;
 class SerialQueue;
-class NotificationCenter;
 class SettingsStore;
 class SleepMonitor;
 class SoundEngine;
@@ -22,8 +22,8 @@ class TypingMonitor;
 class UpdateChecker;
 
 // Builds and wires the runtime: every long-lived service, key and mouse capture into the sound
-// engine, settings pushed into the services whenever they change, the input-access follow-up,
-// sleep ducking, the toggle shortcut and the orderly shutdown.
+// engine, each setting pushed into the services that use it when it changes, the input-access
+// follow-up, sleep ducking, the toggle shortcut and the orderly shutdown.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -39,6 +39,7 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
+    // Every setting into the services, once, at launch; later each change applies itself.
     void applySettings();
     void handleKeyEvent(int64_t keyCode, bool down);
     void handleMouseEvent(MouseButton button, bool down);
@@ -57,11 +58,12 @@ public:
     SoundpackStore& packStore() { return *m_packStore; }
     AudioPlayer& audioPlayer() { return *m_audioPlayer; }
     SoundEngine* soundEngine() { return m_soundEngine.get(); }
+    // Made with the engine, at launch.
+    KitSelection* kitSelection() { return m_kitSelection.get(); }
     KeyEventService& keyService() { return *m_env.keyService; }
     SleepMonitor& sleepMonitor() { return *m_sleepMonitor; }
     TypingMonitor& typingMonitor() { return *m_typingMonitor; }
     UpdateChecker* updater() { return m_updater.get(); }
-    NotificationCenter& notifications() { return *m_notifications; }
     UserDefaults& defaults() { return *m_env.defaults; }
     AudioDeviceManager& devices() { return *m_env.devices; }
     GlobalShortcut* shortcut() { return m_env.shortcut.get(); }
@@ -79,18 +81,34 @@ signals:
     void trustChanged();
 
 private:
-    void settingsChanged();
+    // What a setting's change asks to be applied again.
+    enum Apply : unsigned {
+        kStatusIcon = 1u << 0,
+        kActivationPolicy = 1u << 1,
+        kMouseMonitoring = 1u << 2,
+        kOverlay = 1u << 3,
+        kVolume = 1u << 4,
+        kTone = 1u << 5,
+        kReverb = 1u << 6,
+        kOutputDevice = 1u << 7,
+        kMouseKit = 1u << 8,
+        kSleepVolume = 1u << 9,
+        kApplyAll = (1u << 10) - 1,
+    };
+    void followPreferences();
+    void applyLater(unsigned what);
+    void apply(unsigned what);
     void schedulePermissionCheck();
     void trustChecked(bool trusted);
     void followUpCapture();
 
     AppEnvironment m_env;
-    std::unique_ptr<NotificationCenter> m_notifications;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<SoundpackStore> m_packStore;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::unique_ptr<BackgroundQueue> m_demoQueue;
     std::shared_ptr<SoundEngine> m_soundEngine;
+    std::unique_ptr<KitSelection> m_kitSelection;
     std::unique_ptr<SleepMonitor> m_sleepMonitor;
     std::unique_ptr<TypingMonitor> m_typingMonitor;
     // Owned here, not by Qt parenthood: it must go before the defaults it writes to.
@@ -98,7 +116,7 @@ private:
     std::unique_ptr<SerialQueue> m_probeQueue;
     std::unique_ptr<AppServices> m_services;
     bool m_wasTrusted = false;
-    bool m_applyPending = false;
+    unsigned m_applyPending = 0;
     bool m_trustCheckInFlight = false;
     double m_captureRestartDelay = kPermissionInterval;
     double m_nextCaptureRestart = 0.0;

@@ -8,6 +8,7 @@ class AudioPlayer;
 class Clock;
 class DesktopServices;
 class GlobalShortcut;
+class KitSelection;
 class LoginItem;
 class MainQueue;
 class NotificationPermission;
@@ -29,6 +30,8 @@ struct AppServices
     SettingsStore& settings;
     SoundpackStore& packStore;
     SoundEngine& soundEngine;
+    // The one road for the user's choice of kit.
+    KitSelection& kitSelection;
     AudioPlayer& audioPlayer;
     TypingMonitor& typing;
     MainQueue& mainQueue;

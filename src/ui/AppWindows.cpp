@@ -43,7 +43,7 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 {
     // A window already showing follows the stored page at once; a new one starts there.
     if (page)
-        m_services.settings.setLastSettingsPage(QString::fromUtf8(SettingsPages::rawValue(*page).data()));
+        m_services.settings.preferences().setLastSettingsPage(QString::fromUtf8(SettingsPages::rawValue(*page).data()));
     if (!m_settingsWindow) {
         if (!m_menu)
             buildMainMenu();
@@ -56,7 +56,7 @@ void AppWindows::openSettings(std::optional<SettingsPage> page)
 
 void AppWindows::showLaunchWindow()
 {
-    if (!m_services.settings.hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
+    if (!m_services.settings.preferences().hasSeenWelcome() || !(m_services.isTrusted && m_services.isTrusted())) {
         showOnboarding();
         return;
     }
@@ -69,15 +69,15 @@ void AppWindows::showLaunchWindow()
 void AppWindows::onboardingFinished()
 {
     SettingsStore& settings = m_services.settings;
-    if (settings.hasSeenWelcome())
+    if (settings.preferences().hasSeenWelcome())
         return;
-    settings.setHasSeenWelcome(true);
+    settings.preferences().setHasSeenWelcome(true);
     m_services.mainQueue.asyncAfter(this, kPanelRevealDelay, [this] { revealMenuPanel(); });
 }
 
 void AppWindows::revealMenuPanel()
 {
-    if (m_services.settings.showMenuBarIcon() && m_windowSystem.statusItemHasButton())
+    if (m_services.settings.preferences().showMenuBarIcon() && m_windowSystem.statusItemHasButton())
         m_windowSystem.togglePanel();
 }
 
@@ -109,7 +109,7 @@ void AppWindows::buildMainMenu()
 void AppWindows::updateActivationPolicy()
 {
     // Without a tray host the icon counts as hidden, so the windows stay in the taskbar.
-    Policy policy = m_services.settings.showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
+    Policy policy = m_services.settings.preferences().showMenuBarIcon() && m_windowSystem.statusItemHasButton() ? Policy::accessory
                                                                                                   : Policy::regular;
     for (const WindowSystem::WindowState& w : m_windowSystem.windows()) {
         if (w.visible && w.titled && !w.excluded) {

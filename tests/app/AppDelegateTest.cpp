@@ -130,7 +130,7 @@ TEST(AppDelegate, FirstLaunchTakesTheFirstKeyboardKitAndLeavesTheOutputOnTheSyst
     Harness h;
     h.launch();
     EXPECT_EQ(h.currentKit(), "alpha-kit");
-    EXPECT_EQ(h.settings().selectedPackId(), "alpha-kit");
+    EXPECT_EQ(h.settings().preferences().selectedPackId(), "alpha-kit");
     EXPECT_EQ(h.output->deviceChanges(), 0);
     EXPECT_TRUE(h.delegate->keyService().isRunning());
     EXPECT_EQ(h.shell->launchDecisions, 1);
@@ -148,15 +148,15 @@ TEST(AppDelegate, TheOutputDeviceIsAppliedOnlyWhenTheChosenOneChanges)
     EXPECT_EQ(h.output->device(), std::optional<std::string>("sink-b"));
     EXPECT_EQ(h.output->deviceChanges(), 1);
 
-    h.settings().setVolume(0.3f);
+    h.settings().preferences().setVolume(0.3f);
     settle();
     EXPECT_EQ(h.output->deviceChanges(), 1) << "a volume change must not switch the device";
     EXPECT_FLOAT_EQ(h.delegate->audioPlayer().masterVolume(), 0.3f);
 
-    h.settings().setOutputDeviceUID("sink-c");
+    h.settings().preferences().setOutputDeviceUID("sink-c");
     settle();
     EXPECT_EQ(h.output->device(), std::optional<std::string>("sink-c"));
-    h.settings().setOutputDeviceUID(QString());
+    h.settings().preferences().setOutputDeviceUID(QString());
     settle();
     EXPECT_EQ(h.output->device(), std::nullopt);
     EXPECT_EQ(h.output->deviceChanges(), 3);
@@ -167,31 +167,40 @@ TEST(AppDelegate, ChoosingAnotherKitInTheSettingsSwitchesTheEngineOnTheNextApply
     Harness h;
     h.launch([](MemoryUserDefaults& d) { d.seed("selectedPackId", "beta-kit"); });
     EXPECT_EQ(h.currentKit(), "beta-kit");
-    h.settings().setSelectedPackId("alpha-kit");
+    h.settings().preferences().setSelectedPackId("alpha-kit");
     EXPECT_EQ(h.currentKit(), "beta-kit") << "applied on a later turn of the main loop, not inside the notice";
     h.main.runPending();
     EXPECT_EQ(h.currentKit(), "alpha-kit");
 }
 
-TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurn)
+TEST(AppDelegate, ManyWritesInOneTurnAreAppliedByOnePassOnTheNextTurnThatAppliesOnlyWhatChanged)
 {
     Harness h;
     h.launch();
     h.shell->settingsPasses = 0;
+    int refreshes = h.shell->iconRefreshes;
     // One tone-pad step writes two settings; a drag makes several steps a turn.
     for (float f : {0.9f, 0.95f, 1.05f}) {
-        h.settings().setTonePitch(f);
-        h.settings().setToneBrightness(f / 2);
+        h.settings().preferences().setTonePitch(f);
+        h.settings().preferences().setToneBrightness(f / 2);
     }
-    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed());
-    EXPECT_EQ(h.shell->settingsPasses, 0) << "never inside the notice";
-    h.main.runPending();
-    EXPECT_EQ(h.shell->settingsPasses, 1);
+    EXPECT_TRUE(h.delegate->audioPlayer().isToneBypassed()) << "never inside the notice";
+    EXPECT_EQ(h.main.runPending(), 1) << "one pass";
     EXPECT_FALSE(h.delegate->audioPlayer().isToneBypassed()) << "the last brightness written is in force";
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes) << "a tone change leaves the status icon alone";
+    EXPECT_EQ(h.shell->settingsPasses, 0) << "and re-applies no other setting";
 
-    h.settings().setVolume(0.3f);
+    // The icon's settings: three writes in a turn, one refresh on the next.
+    for (bool dim : {true, false, true})
+        h.settings().preferences().setMenuIconDimDisabled(dim);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes);
     h.main.runPending();
-    EXPECT_EQ(h.shell->settingsPasses, 2) << "a write after the pass books the next one";
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
+
+    h.settings().preferences().setVolume(0.3f);
+    EXPECT_EQ(h.main.runPending(), 1) << "a write after the pass books the next one";
+    EXPECT_FLOAT_EQ(h.delegate->audioPlayer().masterVolume(), 0.3f);
+    EXPECT_EQ(h.shell->iconRefreshes, refreshes + 1);
 }
 
 TEST(AppDelegate, CaptureFollowsInputAccessOnlyWhenItChanges)
@@ -233,7 +242,7 @@ TEST(AppDelegate, SleepDucksToTheSleepVolumeFollowsItsChangesAndWakingRestores)
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.0f);
     EXPECT_TRUE(h.shell->sleepReason.has_value());
 
-    h.settings().setSleepVolume(0.3f);
+    h.settings().preferences().setSleepVolume(0.3f);
     h.main.runPending();
     EXPECT_FLOAT_EQ(player.outputVolume(), 0.5f * 0.3f);
 
@@ -248,12 +257,12 @@ TEST(AppDelegate, TheShortcutFlipsTheSoundSwitch)
 {
     Harness h;
     h.launch();
-    ASSERT_TRUE(h.settings().isEnabled());
+    ASSERT_TRUE(h.settings().preferences().isEnabled());
     h.shortcut->fire();
-    EXPECT_FALSE(h.settings().isEnabled());
+    EXPECT_FALSE(h.settings().preferences().isEnabled());
     EXPECT_EQ(h.defaults->value("isEnabled"), std::optional<QJsonValue>(false));
     h.shortcut->fire();
-    EXPECT_TRUE(h.settings().isEnabled());
+    EXPECT_TRUE(h.settings().preferences().isEnabled());
 }
 
 TEST(AppDelegate, TheRecordedShortcutIsInForceAtLaunchAndANewOneIsStored)
@@ -284,7 +293,7 @@ TEST(AppDelegate, AKeyReachesTheEngineTheOverlayAndTheTypingMonitorAndQuitWrites
     h.source->key(0, true);
     h.source->key(0, false);
     h.drainKeys();
-    EXPECT_EQ(h.settings().keystrokeCount(), 1);
+    EXPECT_EQ(h.settings().typingStats().keystrokeCount(), 1);
     EXPECT_EQ(h.shell->overlayKeys.load(), 2);
     EXPECT_EQ(h.delegate->typingMonitor().sessionKeystrokes(), 1);
     EXPECT_FALSE(h.defaults->value("keystrokeCount").has_value()) << "counters wait for their deferred write";
@@ -389,10 +398,10 @@ TEST(AppDelegate, WhatWasMadeWithAFormerShippedKitIdFollowsTheKit)
                                                {"space", QJsonObject{{"packId", "sonvyl-tactile"}}}}}}});
     });
     EXPECT_EQ(h.currentKit(), "velvet");
-    EXPECT_EQ(h.settings().selectedPackId(), "velvet");
-    EXPECT_EQ(h.settings().tuning("velvet"), (PackTuning{1.1f, 0.5f, 0.02f, 0.25f}));
-    ASSERT_EQ(h.settings().mixes().size(), 1u);
-    const SoundMix& mix = h.settings().mixes().front();
+    EXPECT_EQ(h.settings().preferences().selectedPackId(), "velvet");
+    EXPECT_EQ(h.settings().kitTunings().tuning("velvet"), (PackTuning{1.1f, 0.5f, 0.02f, 0.25f}));
+    ASSERT_EQ(h.settings().mixLibrary().mixes().size(), 1u);
+    const SoundMix& mix = h.settings().mixLibrary().mixes().front();
     ASSERT_TRUE(mix.voice("enter"));
     EXPECT_EQ(mix.voice("enter")->packId, std::optional<std::string>("crisp-click"));
     EXPECT_EQ(mix.voice("enter")->sound, std::optional<std::string>("alpha"));
@@ -407,15 +416,15 @@ TEST(AppDelegate, AChosenKitThatIsMissingFallsBackForThisRunAndStaysTheStoredCho
     Harness h;
     h.launch([](MemoryUserDefaults& d) { d.seed("selectedPackId", "usb-kit"); });
     EXPECT_EQ(h.currentKit(), "alpha-kit");
-    h.settings().setVolume(0.3f);
+    h.settings().preferences().setVolume(0.3f);
     h.main.runPending();
     EXPECT_EQ(h.currentKit(), "alpha-kit");
-    EXPECT_EQ(h.settings().selectedPackId(), "usb-kit");
+    EXPECT_EQ(h.settings().preferences().selectedPackId(), "usb-kit");
     EXPECT_EQ(h.defaults->value("selectedPackId"), std::optional<QJsonValue>("usb-kit"));
 
     writeKit(h.packs.path() + "/user", "usb-kit");
     h.delegate->packStore().reload();
-    h.settings().setVolume(0.4f);
+    h.settings().preferences().setVolume(0.4f);
     h.main.runPending();
     EXPECT_EQ(h.currentKit(), "usb-kit");
 }

@@ -23,7 +23,7 @@ bool AppRig::writeKit(const KitBuilder& kit, bool user) const
 
 void AppRig::makeSettings()
 {
-    settings = std::make_unique<SettingsStore>(defaults, notifications, mainQueue);
+    settings = std::make_unique<SettingsStore>(defaults, mainQueue);
 }
 
 void AppRig::loadKits()
@@ -39,12 +39,14 @@ void AppRig::makeAudio(float volume)
 
 void AppRig::makeEngine(SamplePlayer& player, const std::string& currentId)
 {
-    engine = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
+    selection.reset();
+    engine = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
+    selection = std::make_unique<KitSelection>(*engine, *packStore, settings->preferences(), mainQueue);
     if (currentId.empty())
         return;
     SoundpackPtr kit = packStore->packWithId(currentId);
     ASSERT_TRUE(kit) << currentId;
-    engine->setPack(kit);
+    selection->choose(kit);
 }
 
 void AppRig::makeTyping()
@@ -55,6 +57,7 @@ void AppRig::makeTyping()
 void AppRig::stop()
 {
     typing.reset();
+    selection.reset();
     engine.reset();
 }
 

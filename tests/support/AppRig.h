@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/audio/AudioPlayer.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/KitBuilder.h"
 #include "support/doubles/FakeAudioDeviceManager.h"
 #include "support/doubles/FakeClock.h"
@@ -40,7 +40,8 @@ public:
     void loadKits();
     // The real player on an output that renders only when asked.
     void makeAudio(float volume);
-    // The engine over the loaded kits, with `currentId` as the current kit (none for "").
+    // The engine over the loaded kits and the kit selection over it, with `currentId` chosen as
+    // the current kit (none for "").
     void makeEngine(SamplePlayer& player, const std::string& currentId = "");
     void makeTyping();
     // Ends the services that hold others, before their fixture's own parts go.
@@ -51,7 +52,6 @@ public:
 
     QTemporaryDir dir;
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
@@ -61,5 +61,6 @@ public:
     std::unique_ptr<SoundpackStore> packStore;
     std::unique_ptr<AudioPlayer> audio;
     std::shared_ptr<SoundEngine> engine;
+    std::unique_ptr<KitSelection> selection;
     std::unique_ptr<TypingMonitor> typing;
 };

@@ -1,6 +1,5 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "ui/shell/UiEngine.h"
 
@@ -34,14 +33,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
-        qmlRegisterSingletonInstance("SonvylTest", 1, 0, "TestSettings", &m_settings);
+        qmlRegisterSingletonInstance("SonvylTest", 1, 0, "TestSettings", &m_settings.preferences());
     }
 
 private:
     MemoryUserDefaults m_defaults;
-    NotificationCenter m_notifications;
     ManualMainQueue m_main;
-    SettingsStore m_settings{m_defaults, m_notifications, m_main};
+    SettingsStore m_settings{m_defaults, m_main};
 };
 
 int main(int argc, char** argv)

@@ -14,7 +14,7 @@ struct StudioHarness : StudioRig
             seed(defaults);
         makeSettings();
         loadKits();
-        makeAudio(settings->volume());
+        makeAudio(settings->preferences().volume());
         makeEngine(*audio);
         makeTyping();
         makeStudio(*audio);

@@ -11,7 +11,8 @@ StudioRig::~StudioRig()
 
 void StudioRig::makeStudio(AudioPlayer& player)
 {
-    services = makeTestServices(*settings, *packStore, *engine, player, *typing, mainQueue, clock, defaults);
+    services =
+        makeTestServices(*settings, *packStore, *engine, *selection, player, *typing, mainQueue, clock, defaults);
     services->random = &random;
     services->devices = &devices;
 }

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         random.setFallback(1);
         makeSettings();
-        settings->setPitchVariation(false);
+        settings->preferences().setPitchVariation(false);
         makeTyping();
     }
 

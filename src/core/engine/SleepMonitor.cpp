@@ -40,8 +40,9 @@ void SleepMonitor::schedule(std::weak_ptr<int> timer)
 
 SleepMonitor::Triggers SleepMonitor::triggers() const
 {
-    return {m_settings.sleepEnabled(), m_settings.sleepTriggerMicrophone(), m_settings.sleepTriggerCamera(),
-            m_settings.sleepTriggerHeadphones(), m_settings.sleepTriggerSpeakers()};
+    return {m_settings.preferences().sleepEnabled(), m_settings.preferences().sleepTriggerMicrophone(),
+            m_settings.preferences().sleepTriggerCamera(), m_settings.preferences().sleepTriggerHeadphones(),
+            m_settings.preferences().sleepTriggerSpeakers()};
 }
 
 std::optional<QString> SleepMonitor::reasonFor(const Triggers& triggers, SleepProbes& probes)
@@ -93,7 +94,7 @@ void SleepMonitor::apply(const std::optional<QString>& reason)
     m_isSleeping = sleeping;
     if (m_onChange)
         m_onChange(sleeping, reason);
-    if (m_settings.notificationsEnabled())
+    if (m_settings.preferences().notificationsEnabled())
         postSleepNotification(sleeping, reason);
 }
 

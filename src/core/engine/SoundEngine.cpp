@@ -10,7 +10,6 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
-#include "platform/NotificationCenter.h"
 #include "platform/RandomSource.h"
 
 #include <algorithm>
@@ -41,14 +40,13 @@ SamplePlayer::SampleSet sampleSet(const Soundpack& kit)
 } // namespace
 
 std::shared_ptr<SoundEngine> SoundEngine::create(SoundpackStore& packStore, SamplePlayer& audioPlayer,
-                                                 SettingsStore& settings, NotificationCenter& notifications,
-                                                 MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                                                 RandomSource& random)
+                                                 SettingsStore& settings, MainQueue& mainQueue, MainQueue& demoQueue,
+                                                 Clock& clock, RandomSource& random)
 {
     std::shared_ptr<SoundEngine> engine(
-        new SoundEngine(packStore, audioPlayer, settings, notifications, mainQueue, demoQueue, clock, random));
+        new SoundEngine(packStore, audioPlayer, settings, mainQueue, demoQueue, clock, random));
     std::weak_ptr<SoundEngine> weak = engine;
-    engine->m_mixObserver = notifications.observe(kMixChangedNotification, &notifications, [weak] {
+    engine->m_mixObserver = QObject::connect(&settings.mixLibrary(), &MixLibrary::changed, [weak] {
         if (auto self = weak.lock())
             self->mixChanged();
     });
@@ -56,10 +54,9 @@ std::shared_ptr<SoundEngine> SoundEngine::create(SoundpackStore& packStore, Samp
 }
 
 SoundEngine::SoundEngine(SoundpackStore& packStore, SamplePlayer& audioPlayer, SettingsStore& settings,
-                         NotificationCenter& notifications, MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                         RandomSource& random)
-    : m_packStore(packStore), m_audioPlayer(audioPlayer), m_settings(settings), m_notifications(notifications),
-      m_mainQueue(mainQueue), m_demoQueue(demoQueue), m_clock(clock), m_random(random)
+                         MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock, RandomSource& random)
+    : m_packStore(packStore), m_audioPlayer(audioPlayer), m_settings(settings), m_mainQueue(mainQueue),
+      m_demoQueue(demoQueue), m_clock(clock), m_random(random)
 {}
 
 SoundEngine::~SoundEngine()
@@ -75,7 +72,7 @@ std::optional<SoundEngine::Resolution> SoundEngine::resolveSound(KeyCode keyCode
     const KeyTables::Candidates candidates = KeyTables::soundKeyCandidates(keyCode);
 
     Resolution answer;
-    answer.mix = m_settings.activeMixSnapshot();
+    answer.mix = m_settings.mixLibrary().activeMixSnapshot();
     const MixVoice* voice = answer.mix ? answer.mix->voice(rawValue(group)) : nullptr;
 
     if (voice && voice->packId)
@@ -128,13 +125,13 @@ std::optional<SoundEngine::PressSound> SoundEngine::pickPressSound(KeyCode keyCo
 
 void SoundEngine::handleKey(KeyCode keyCode, bool down)
 {
-    if (!m_settings.isEnabled())
+    if (!m_settings.preferences().isEnabled())
         return;
     const std::optional<Resolution> resolved = resolveSound(keyCode);
     if (!resolved)
         return;
 
-    if (m_settings.ignoreRapidKeys()) {
+    if (m_settings.preferences().ignoreRapidKeys()) {
         // A filtered event moves the time too, so an unbroken fast run stays silent after its first event.
         const double now = m_clock.now();
         const bool tooSoon = now - m_lastEventTime < kRapidKeyInterval;
@@ -144,18 +141,19 @@ void SoundEngine::handleKey(KeyCode keyCode, bool down)
     }
 
     const std::string_view role = KeyTables::role(keyCode);
-    if (role == "modifier" && !m_settings.modifierSoundsEnabled())
+    if (role == "modifier" && !m_settings.preferences().modifierSoundsEnabled())
         return;
 
     const Soundpack& kit = *resolved->kit;
     if (!down) {
-        if (!kit.config.metadata.supportsKeyUp || !m_settings.keyUpSoundsEnabled())
+        if (!kit.config.metadata.supportsKeyUp || !m_settings.preferences().keyUpSoundsEnabled())
             return;
     } else {
         enqueueStat(Stat::keystrokeCount);
-        if (m_settings.dingOnReturn() && role == "enter") {
+        if (m_settings.preferences().dingOnReturn() && role == "enter") {
             if (PcmBufferPtr bell = dingBuffer()) {
-                m_audioPlayer.playBuffer(std::move(bell), 1.0f, 0.0f, KeyVoicing::volume(m_settings.effectsVolume()));
+                m_audioPlayer.playBuffer(std::move(bell), 1.0f, 0.0f,
+                                         KeyVoicing::volume(m_settings.preferences().effectsVolume()));
                 enqueueStat(Stat::dingCount);
             }
         }
@@ -166,11 +164,12 @@ void SoundEngine::handleKey(KeyCode keyCode, bool down)
         return;
     const std::string& file = pickFile(*files);
 
-    const PackTuning tuning = m_settings.tuning(kit.id());
-    const float jitter = KeyVoicing::drawJitter(m_settings.pitchVariation(), tuning.variation, m_random);
-    const float rate = KeyVoicing::keyRate(jitter, tuning.pitch, m_settings.tonePitch());
-    const float pan = KeyVoicing::keyPan(KeyTables::pan(keyCode), tuning.panWidth, m_settings.stereoPanning(),
-                                         m_settings.spatialAudio());
+    const PackTuning tuning = m_settings.kitTunings().tuning(kit.id());
+    const float jitter = KeyVoicing::drawJitter(m_settings.preferences().pitchVariation(), tuning.variation, m_random);
+    const float rate = KeyVoicing::keyRate(jitter, tuning.pitch, m_settings.preferences().tonePitch());
+    const float pan =
+        KeyVoicing::keyPan(KeyTables::pan(keyCode), tuning.panWidth, m_settings.preferences().stereoPanning(),
+                           m_settings.preferences().spatialAudio());
     m_audioPlayer.playSample(kit.id(), file, rate, pan, KeyVoicing::volume(tuning.gain));
 }
 
@@ -185,20 +184,7 @@ void SoundEngine::enqueueStat(Stat counter)
 
 void SoundEngine::bumpStat(Stat counter)
 {
-    if (!m_settings.statsEnabled())
-        return;
-    switch (counter) {
-    case Stat::keystrokeCount:
-        m_settings.setKeystrokeCount(SettingsStore::plusOne(m_settings.keystrokeCount()));
-        break;
-    case Stat::dingCount:
-        m_settings.setDingCount(SettingsStore::plusOne(m_settings.dingCount()));
-        break;
-    case Stat::clickCount:
-        m_settings.setClickCount(SettingsStore::plusOne(m_settings.clickCount()));
-        break;
-    }
-    m_settings.scheduleStatsFlush();
+    m_settings.typingStats().count(counter);
 }
 
 uint64_t SoundEngine::randomIndex(uint64_t n) const
@@ -219,19 +205,19 @@ SoundpackPtr SoundEngine::currentPack() const
     return m_currentPack;
 }
 
-void SoundEngine::setPack(SoundpackPtr pack, bool select)
+void SoundEngine::setPack(SoundpackPtr pack)
 {
     if (!pack)
         return;
+    bool changed = false;
     {
         std::lock_guard lock(m_stateLock);
-        m_currentPack = pack;
+        changed = m_currentPack != pack;
+        m_currentPack = std::move(pack);
     }
-    const QString id = QString::fromStdString(pack->id());
-    const QString selected = m_settings.selectedPackId();
-    if (select && (selected.isNull() || selected != id))
-        m_settings.setSelectedPackId(id);
     reloadSamples();
+    if (changed)
+        emit currentPackChanged();
 }
 
 void SoundEngine::reloadSamples()
@@ -242,7 +228,7 @@ void SoundEngine::reloadSamples()
 
     std::vector<SamplePlayer::SampleSet> sets{sampleSet(*current)};
     std::vector<std::string_view> seen{current->id()};
-    const std::shared_ptr<const SoundMix> mix = m_settings.activeMixSnapshot();
+    const std::shared_ptr<const SoundMix> mix = m_settings.mixLibrary().activeMixSnapshot();
     const SoundpackStore::PacksPtr packs = m_packStore.packs();
     if (mix) {
         for (KeyGroup group : kAllKeyGroups) {
@@ -286,7 +272,7 @@ void SoundEngine::playDemoNote(KeyCode keyCode)
     if (!sound)
         return;
     const std::string& id = sound->kit->id();
-    m_audioPlayer.playSample(id, *sound->file, 1.0f, 0.0f, KeyVoicing::volume(m_settings.tuning(id).gain));
+    m_audioPlayer.playSample(id, *sound->file, 1.0f, 0.0f, KeyVoicing::volume(m_settings.kitTunings().tuning(id).gain));
 }
 
 void SoundEngine::previewKey(KeyCode keyCode)
@@ -294,9 +280,10 @@ void SoundEngine::previewKey(KeyCode keyCode)
     const std::optional<PressSound> sound = pickPressSound(keyCode);
     if (!sound)
         return;
-    const PackTuning tuning = m_settings.tuning(sound->kit->id());
-    const float rate = KeyVoicing::keyRate(1.0f, tuning.pitch, m_settings.tonePitch());
-    const float pan = KeyVoicing::previewPan(KeyTables::pan(keyCode), tuning.panWidth, m_settings.stereoPanning());
+    const PackTuning tuning = m_settings.kitTunings().tuning(sound->kit->id());
+    const float rate = KeyVoicing::keyRate(1.0f, tuning.pitch, m_settings.preferences().tonePitch());
+    const float pan =
+        KeyVoicing::previewPan(KeyTables::pan(keyCode), tuning.panWidth, m_settings.preferences().stereoPanning());
     m_audioPlayer.playSample(sound->kit->id(), *sound->file, rate, pan, KeyVoicing::volume(tuning.gain));
 }
 
@@ -313,16 +300,17 @@ PcmBufferPtr SoundEngine::dingBuffer()
 void SoundEngine::playDing()
 {
     if (PcmBufferPtr bell = dingBuffer())
-        m_audioPlayer.playBuffer(std::move(bell), 1.0f, 0.0f, KeyVoicing::volume(m_settings.effectsVolume()));
+        m_audioPlayer.playBuffer(std::move(bell), 1.0f, 0.0f,
+                                 KeyVoicing::volume(m_settings.preferences().effectsVolume()));
 }
 
 // ---- Mouse sounds ----
 
 void SoundEngine::handleMouse(MouseButton button, bool down)
 {
-    if (!m_settings.isEnabled() || !m_settings.mouseClickSounds())
+    if (!m_settings.preferences().isEnabled() || !m_settings.preferences().mouseClickSounds())
         return;
-    const MouseSoundOption option = MouseSoundOption::parse(m_settings.mouseSoundId().toStdString());
+    const MouseSoundOption option = MouseSoundOption::parse(m_settings.preferences().mouseSoundId().toStdString());
     playMouse(button, down, option);
     // Counted even when the click found nothing to play.
     if (down)
@@ -331,7 +319,7 @@ void SoundEngine::handleMouse(MouseButton button, bool down)
 
 void SoundEngine::playMouse(MouseButton button, bool down, const MouseSoundOption& option)
 {
-    const float effects = m_settings.effectsVolume();
+    const float effects = m_settings.preferences().effectsVolume();
     const float level = (down ? kMousePressLevel : kMouseReleaseLevel) * effects;
 
     switch (option.kind()) {
@@ -369,7 +357,7 @@ void SoundEngine::playMouse(MouseButton button, bool down, const MouseSoundOptio
             return;
         const std::string& id = sound->kit->id();
         m_audioPlayer.playSample(id, *sound->file, 1.0f, 0.0f,
-                                 KeyVoicing::volume(m_settings.tuning(id).gain * effects));
+                                 KeyVoicing::volume(m_settings.kitTunings().tuning(id).gain * effects));
         return;
     }
     }

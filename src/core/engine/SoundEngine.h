@@ -6,8 +6,10 @@
 #include "core/model/MouseProfile.h"
 #include "core/model/SoundMix.h"
 #include "core/model/Soundpack.h"
+#include "core/model/TypingStats.h"
 
 #include <QMetaObject>
+#include <QObject>
 
 #include <array>
 #include <cstddef>
@@ -21,7 +23,6 @@
 class Clock;
 class MainQueue;
 class MouseSoundOption;
-class NotificationCenter;
 class RandomSource;
 class SamplePlayer;
 class SettingsStore;
@@ -32,15 +33,21 @@ class SoundpackStore;
 // mix. It also plays the previews: the four demo notes after a kit switch, the Studio's key
 // previews, the bell button and the mouse-sound preview.
 //
+// The engine owns the current kit and announces each new one; storing the user's choice is
+// KitSelection's.
+//
 // Threads: handleKey and handleMouse run on the key-events queue; setPack, reloadSamples,
 // previewKey and playDing on the main thread; demo notes on the demo queue. The state lock
 // guards the current kit, the bell buffer, the synthesised mouse buffers and the loaded mouse
 // kit id; it is held only to copy them in or out, never while waiting on the audio or main
 // queue. The last-event time belongs to the key-events queue.
-class SoundEngine : public std::enable_shared_from_this<SoundEngine>
+class SoundEngine : public QObject, public std::enable_shared_from_this<SoundEngine>
 {
+    Q_OBJECT
+
 public:
-    enum class Stat { keystrokeCount, dingCount, clickCount };
+    // The engine counts key presses, bells and mouse presses.
+    using Stat = TypingStats::Counter;
 
     // A resolved key: the kit that answers it and the sound keys to try, in order. The keys
     // view static text and the mix snapshot, which this keeps alive.
@@ -67,24 +74,19 @@ public:
     static constexpr uint64_t kMouseReleaseSeed = 0xC11D;
 
     // `demoQueue` runs the delayed demo notes off the main thread; `mainQueue` counts statistics.
-    // Observes "sonvylMixChanged" on `notifications` for as long as the engine lives.
+    // Follows the settings' mix library for as long as the engine lives.
     static std::shared_ptr<SoundEngine> create(SoundpackStore& packStore, SamplePlayer& audioPlayer,
-                                               SettingsStore& settings, NotificationCenter& notifications,
-                                               MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                                               RandomSource& random);
-    ~SoundEngine();
-
-    SoundEngine(const SoundEngine&) = delete;
-    SoundEngine& operator=(const SoundEngine&) = delete;
+                                               SettingsStore& settings, MainQueue& mainQueue, MainQueue& demoQueue,
+                                               Clock& clock, RandomSource& random);
+    ~SoundEngine() override;
 
     // Key road (key-events queue).
     void handleKey(KeyCode keyCode, bool down);
     std::optional<Resolution> resolveSound(KeyCode keyCode) const;
 
-    // Kit switch and samples (main thread). `select` stores the kit's id as the selected kit when
-    // it differs; without it the kit only plays for this run (a fallback for a chosen kit that is
-    // missing, which stays the stored choice).
-    void setPack(SoundpackPtr pack, bool select = true);
+    // Kit switch and samples (main thread). The kit's samples are loaded before this returns,
+    // also when it already is the current one; a different kit is announced.
+    void setPack(SoundpackPtr pack);
     SoundpackPtr currentPack() const;
     void reloadSamples();
     void mixChanged();
@@ -114,10 +116,13 @@ public:
     void loadMouseKit(const std::string& id);
     std::optional<std::string> loadedMouseKitID() const;
 
+signals:
+    // Main thread, after the new kit's samples are loaded.
+    void currentPackChanged();
+
 private:
-    SoundEngine(SoundpackStore& packStore, SamplePlayer& audioPlayer, SettingsStore& settings,
-                NotificationCenter& notifications, MainQueue& mainQueue, MainQueue& demoQueue, Clock& clock,
-                RandomSource& random);
+    SoundEngine(SoundpackStore& packStore, SamplePlayer& audioPlayer, SettingsStore& settings, MainQueue& mainQueue,
+                MainQueue& demoQueue, Clock& clock, RandomSource& random);
 
     // The first non-empty down (or up) list among the resolution's keys, or null.
     static const std::vector<std::string>* firstFiles(const Soundpack& kit, const std::string_view* begin,
@@ -137,7 +142,6 @@ private:
     SoundpackStore& m_packStore;
     SamplePlayer& m_audioPlayer;
     SettingsStore& m_settings;
-    NotificationCenter& m_notifications;
     MainQueue& m_mainQueue;
     MainQueue& m_demoQueue;
     Clock& m_clock;

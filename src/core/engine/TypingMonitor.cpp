@@ -50,7 +50,7 @@ template <typename T> void TypingMonitor::publish(T& field, T value, void (Typin
 
 void TypingMonitor::record(KeyCode code)
 {
-    if (!m_settings.statsEnabled())
+    if (!m_settings.preferences().statsEnabled())
         return;
     const bool productive = KeyTables::isTypingKey(code);
     if (!productive && code != kBackspace && code != kForwardDelete)
@@ -67,17 +67,18 @@ void TypingMonitor::record(KeyCode code)
         m_sessionActiveSeconds = 0;
     } else {
         m_sessionActiveSeconds += *gap;
-        m_settings.setTypingSeconds(m_settings.typingSeconds() + *gap);
+        m_settings.typingStats().setReal(TypingStats::Counter::typingSeconds,
+                                         m_settings.typingStats().typingSeconds() + *gap);
     }
     m_lastKeyTime = now;
 
     if (productive) {
         m_window.push_back(now);
         ++m_sessionProductive;
-        m_settings.incrementProductiveKeys();
+        m_settings.typingStats().incrementProductiveKeys();
     } else {
         ++m_sessionCorrections;
-        m_settings.incrementCorrections();
+        m_settings.typingStats().incrementCorrections();
     }
     refresh(now);
 }
@@ -110,7 +111,7 @@ void TypingMonitor::refresh(double now)
 void TypingMonitor::endBurst()
 {
     if (m_sessionProductive >= kBestMinimumKeys && m_sessionWPM > 0)
-        m_settings.recordWPM(m_sessionWPM);
+        m_settings.typingStats().recordWPM(m_sessionWPM);
     if (m_sessionWPM > 0 && m_sessionKeystrokes >= 1) {
         publish(m_lastWPM, m_sessionWPM, &TypingMonitor::lastWPMChanged);
         publish(m_lastAccuracy, m_sessionAccuracy, &TypingMonitor::lastAccuracyChanged);

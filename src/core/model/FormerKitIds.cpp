@@ -23,15 +23,15 @@ std::optional<std::string> renamed(std::string_view id, const SoundpackStore::Pa
 
 void adopt(SettingsStore& settings, const SoundpackStore::Packs& packs)
 {
-    if (const QString selected = settings.selectedPackId(); !selected.isEmpty()) {
+    if (const QString selected = settings.preferences().selectedPackId(); !selected.isEmpty()) {
         if (std::optional<std::string> id = renamed(selected.toStdString(), packs)) {
             qCInfo(lcSettings, "the chosen kit %s is now %s", qPrintable(selected), id->c_str());
-            settings.setSelectedPackId(QString::fromStdString(*id));
+            settings.preferences().setSelectedPackId(QString::fromStdString(*id));
         }
     }
 
     // A copy: each update replaces the store's list.
-    const std::vector<SoundMix> mixes = settings.mixes();
+    const std::vector<SoundMix> mixes = settings.mixLibrary().mixes();
     for (SoundMix mix : mixes) {
         bool changed = false;
         for (auto& [group, voice] : mix.assignments) {
@@ -44,17 +44,17 @@ void adopt(SettingsStore& settings, const SoundpackStore::Packs& packs)
         }
         if (changed) {
             qCInfo(lcSettings, "a mix's voices follow their kits' new ids");
-            settings.updateMix(mix);
+            settings.mixLibrary().updateMix(mix);
         }
     }
 
     // The tuning is copied: the old entry stays as it was, and a tuning already stored for the
     // new id wins.
-    const auto tunings = settings.tuningsSnapshot();
+    const auto tunings = settings.kitTunings().tuningsSnapshot();
     for (const auto& [former, tuning] : *tunings) {
         std::optional<std::string> id = renamed(former, packs);
         if (id && tunings->find(*id) == tunings->end())
-            settings.setTuning(tuning, *id);
+            settings.kitTunings().setTuning(tuning, *id);
     }
 }
 } // namespace FormerKitIds

@@ -25,7 +25,7 @@ BehaviourPageModel::BehaviourPageModel(SettingsStore& settings, LoginItem* login
 {
     m_launchAtLogin = m_loginItem && m_loginItem->isEnabled();
     m_autoUpdate = m_updater && m_updater->automaticallyChecks();
-    connect(&m_settings, &SettingsStore::switchPreviewDisabledChanged, this,
+    connect(&m_settings.preferences(), &Preferences::switchPreviewDisabledChanged, this,
             &BehaviourPageModel::previewWhenSwitchingChanged);
     if (m_updater) {
         connect(m_updater, &UpdateChecker::lastCheckDateChanged, this, &BehaviourPageModel::lastCheckedTextChanged);
@@ -68,12 +68,12 @@ void BehaviourPageModel::setAutoUpdate(bool on)
 
 bool BehaviourPageModel::previewWhenSwitching() const
 {
-    return !m_settings.switchPreviewDisabled();
+    return !m_settings.preferences().switchPreviewDisabled();
 }
 
 void BehaviourPageModel::setPreviewWhenSwitching(bool on)
 {
-    m_settings.setSwitchPreviewDisabled(!on);
+    m_settings.preferences().setSwitchPreviewDisabled(!on);
 }
 
 QString BehaviourPageModel::lastCheckedText() const
@@ -170,4 +170,9 @@ void BehaviourPageModel::setShortcutError(const QString& error)
         return;
     m_shortcutError = error;
     emit shortcutErrorChanged();
+}
+
+Preferences* BehaviourPageModel::preferences() const
+{
+    return &m_settings.preferences();
 }

@@ -7,6 +7,7 @@
 
 class GlobalShortcut;
 class LoginItem;
+class Preferences;
 class SettingsStore;
 struct AppServices;
 class UpdateChecker;
@@ -18,7 +19,7 @@ class BehaviourPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
     Q_PROPERTY(bool canUpdate READ canUpdate CONSTANT)
@@ -39,6 +40,7 @@ public:
                        Now now = {}, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters the login item; when that fails the switch returns to the

@@ -16,12 +16,17 @@ NotificationsPageModel::NotificationsPageModel(SettingsStore& settings, Notifica
     : QObject(parent), m_settings(settings), m_permission(permission)
 {
     // Only later changes ask: a page shown with the switch already on asks nothing.
-    connect(&m_settings, &SettingsStore::notificationsEnabledChanged, this,
+    connect(&m_settings.preferences(), &Preferences::notificationsEnabledChanged, this,
             &NotificationsPageModel::requestNotificationPermission);
 }
 
 void NotificationsPageModel::requestNotificationPermission()
 {
-    if (m_settings.notificationsEnabled() && m_permission)
+    if (m_settings.preferences().notificationsEnabled() && m_permission)
         m_permission->request();
+}
+
+Preferences* NotificationsPageModel::preferences() const
+{
+    return &m_settings.preferences();
 }

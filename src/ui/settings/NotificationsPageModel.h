@@ -3,6 +3,7 @@
 #include <QObject>
 
 class NotificationPermission;
+class Preferences;
 class SettingsStore;
 struct AppServices;
 
@@ -12,13 +13,14 @@ class NotificationsPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
 
 public:
     explicit NotificationsPageModel(const AppServices& services, QObject* parent = nullptr);
     NotificationsPageModel(SettingsStore& settings, NotificationPermission* permission, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
 
 private:
     void requestNotificationPermission();

@@ -138,7 +138,7 @@ SettingsRootModel::SettingsRootModel(const AppServices& services, QObject* paren
     add<AboutPageModel>(Section::aboutPage);
     add<VisualizerPageModel>(Section::visualizerPage);
 
-    connect(&m_services.settings, &SettingsStore::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
+    connect(&m_services.settings.preferences(), &Preferences::lastSettingsPageChanged, this, &SettingsRootModel::followStoredPage);
     showSections();
 }
 
@@ -156,8 +156,8 @@ void SettingsRootModel::setPage(SettingsPage page)
     // Whatever moved the page, the next open starts here. A page that followed the store is
     // already stored: writing it again would only announce a change that is none.
     SettingsStore& settings = m_services.settings;
-    if (settings.lastSettingsPage() != pageRawValue())
-        settings.setLastSettingsPage(pageRawValue());
+    if (settings.preferences().lastSettingsPage() != pageRawValue())
+        settings.preferences().setLastSettingsPage(pageRawValue());
 }
 
 void SettingsRootModel::pick(const QString& rawValue)
@@ -170,7 +170,7 @@ void SettingsRootModel::restorePage()
 {
     // The stored default "sound" names no page: the sound page shows and "sound" stays stored.
     const std::optional<SettingsPage> stored =
-        SettingsPages::fromRawValue(m_services.settings.lastSettingsPage().toStdString());
+        SettingsPages::fromRawValue(m_services.settings.preferences().lastSettingsPage().toStdString());
     setPage(stored.value_or(SettingsPage::sounds));
 }
 
@@ -195,7 +195,7 @@ void SettingsRootModel::appear()
 void SettingsRootModel::followStoredPage()
 {
     if (std::optional<SettingsPage> stored =
-            SettingsPages::fromRawValue(m_services.settings.lastSettingsPage().toStdString()))
+            SettingsPages::fromRawValue(m_services.settings.preferences().lastSettingsPage().toStdString()))
         setPage(*stored);
 }
 

@@ -4,21 +4,21 @@
 #include "core/model/SettingsStore.h"
 
 const std::array<SleepTriggerList::Trigger, 4> SleepTriggerList::kTriggers{{
-    {"mic", "The microphone is live", &SettingsStore::sleepTriggerMicrophone, &SettingsStore::setSleepTriggerMicrophone,
-     &SettingsStore::sleepTriggerMicrophoneChanged},
-    {"video", "The camera is on", &SettingsStore::sleepTriggerCamera, &SettingsStore::setSleepTriggerCamera,
-     &SettingsStore::sleepTriggerCameraChanged},
-    {"headphones", "Headphones are connected", &SettingsStore::sleepTriggerHeadphones,
-     &SettingsStore::setSleepTriggerHeadphones, &SettingsStore::sleepTriggerHeadphonesChanged},
-    {"speaker.wave.1", "Playing through built-in speakers", &SettingsStore::sleepTriggerSpeakers,
-     &SettingsStore::setSleepTriggerSpeakers, &SettingsStore::sleepTriggerSpeakersChanged},
+    {"mic", "The microphone is live", &Preferences::sleepTriggerMicrophone, &Preferences::setSleepTriggerMicrophone,
+     &Preferences::sleepTriggerMicrophoneChanged},
+    {"video", "The camera is on", &Preferences::sleepTriggerCamera, &Preferences::setSleepTriggerCamera,
+     &Preferences::sleepTriggerCameraChanged},
+    {"headphones", "Headphones are connected", &Preferences::sleepTriggerHeadphones,
+     &Preferences::setSleepTriggerHeadphones, &Preferences::sleepTriggerHeadphonesChanged},
+    {"speaker.wave.1", "Playing through built-in speakers", &Preferences::sleepTriggerSpeakers,
+     &Preferences::setSleepTriggerSpeakers, &Preferences::sleepTriggerSpeakersChanged},
 }};
 
 SleepTriggerList::SleepTriggerList(SettingsStore& settings, QObject* parent)
     : QAbstractListModel(parent), m_settings(settings)
 {
     for (size_t i = 0; i < kTriggers.size(); ++i) {
-        connect(&m_settings, kTriggers[i].changed, this, [this, i] {
+        connect(&m_settings.preferences(), kTriggers[i].changed, this, [this, i] {
             const QModelIndex at = index(int(i));
             emit dataChanged(at, at, {CheckedRole});
         });
@@ -42,7 +42,7 @@ QVariant SleepTriggerList::data(const QModelIndex& index, int role) const
     case TitleRole:
         return QString::fromUtf8(trigger.title);
     case CheckedRole:
-        return (m_settings.*trigger.get)();
+        return (m_settings.preferences().*trigger.get)();
     default:
         return {};
     }
@@ -57,7 +57,7 @@ void SleepTriggerList::setChecked(int row, bool checked)
 {
     if (row < 0 || row >= rowCount())
         return;
-    (m_settings.*kTriggers[size_t(row)].set)(checked);
+    (m_settings.preferences().*kTriggers[size_t(row)].set)(checked);
 }
 
 SleepPageModel::SleepPageModel(const AppServices& services, QObject* parent) : SleepPageModel(services.settings, parent)
@@ -66,3 +66,8 @@ SleepPageModel::SleepPageModel(const AppServices& services, QObject* parent) : S
 SleepPageModel::SleepPageModel(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_triggers(new SleepTriggerList(settings, this))
 {}
+
+Preferences* SleepPageModel::preferences() const
+{
+    return &m_settings.preferences();
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+class Preferences;
 class SettingsStore;
 struct AppServices;
 
@@ -20,9 +21,9 @@ public:
     {
         const char* symbol;
         const char* title;
-        bool (SettingsStore::*get)() const;
-        void (SettingsStore::*set)(bool);
-        void (SettingsStore::*changed)();
+        bool (Preferences::*get)() const;
+        void (Preferences::*set)(bool);
+        void (Preferences::*changed)();
     };
     static const std::array<Trigger, 4> kTriggers;
 
@@ -43,7 +44,7 @@ class SleepPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(QObject* triggers READ triggers CONSTANT)
 
 public:
@@ -51,6 +52,7 @@ public:
     explicit SleepPageModel(SettingsStore& settings, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
     SleepTriggerList* triggers() const { return m_triggers; }
 
 private:

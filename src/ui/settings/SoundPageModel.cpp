@@ -48,8 +48,8 @@ SoundPageModel::SoundPageModel(const AppServices& services, QObject* parent)
 {
     SettingsStore& settings = services.settings;
     connect(&m_kits, &KitList::currentChanged, this, &SoundPageModel::refreshCurrentKit);
-    connect(&settings, &SettingsStore::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
-    connect(&settings, &SettingsStore::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
+    connect(&settings.preferences(), &Preferences::outputDeviceUIDChanged, this, &SoundPageModel::outputChanged);
+    connect(&settings.preferences(), &Preferences::mouseSoundIdChanged, this, &SoundPageModel::clickSoundChanged);
     // The kit list has its entries anew by then.
     connect(&services.packStore, &SoundpackStore::packsChanged, this, [this] {
         rebuildKits();
@@ -79,7 +79,7 @@ void SoundPageModel::loadOutputDevices()
 int SoundPageModel::outputIndex() const
 {
     // No stored device is row 0; a stored device the list lacks marks nothing.
-    return m_outputEntries.indexOfValue(m_services.settings.outputDeviceUID());
+    return m_outputEntries.indexOfValue(m_services.settings.preferences().outputDeviceUID());
 }
 
 QString SoundPageModel::outputText() const
@@ -93,7 +93,7 @@ void SoundPageModel::chooseOutput(int row)
 {
     if (row < 0 || row >= m_outputEntries.rowCount())
         return;
-    m_services.settings.setOutputDeviceUID(m_outputEntries.valueAt(row));
+    m_services.settings.preferences().setOutputDeviceUID(m_outputEntries.valueAt(row));
 }
 
 void SoundPageModel::rebuildKits()
@@ -154,12 +154,12 @@ void SoundPageModel::rebuildClickSounds()
 
 int SoundPageModel::clickSoundIndex() const
 {
-    return m_clickSoundEntries.indexOfValue(m_services.settings.mouseSoundId());
+    return m_clickSoundEntries.indexOfValue(m_services.settings.preferences().mouseSoundId());
 }
 
 QString SoundPageModel::mouseSoundSubtitle() const
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.mouseSoundId().toStdString());
+    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.preferences().mouseSoundId().toStdString());
     switch (option.kind()) {
     case MouseSoundOption::Kind::synth:
         return synthSubtitle(option.profile());
@@ -175,12 +175,12 @@ QString SoundPageModel::mouseSoundSubtitle() const
 void SoundPageModel::chooseClickSound(int row)
 {
     if (row >= 0 && row < m_clickSoundEntries.rowCount())
-        m_services.settings.setMouseSoundId(m_clickSoundEntries.valueAt(row));
+        m_services.settings.preferences().setMouseSoundId(m_clickSoundEntries.valueAt(row));
 }
 
 void SoundPageModel::previewMouseSound()
 {
-    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.mouseSoundId().toStdString());
+    const MouseSoundOption option = MouseSoundOption::parse(m_services.settings.preferences().mouseSoundId().toStdString());
     m_services.soundEngine.playMouse(MouseButton::left, true, option);
 }
 
@@ -212,4 +212,9 @@ QVariantList SoundPageModel::voicingRows() const
                                 {QStringLiteral("setting"), QString::fromUtf8(row.setting)}});
     }
     return rows;
+}
+
+Preferences* SoundPageModel::preferences() const
+{
+    return &settingsObject()->preferences();
 }

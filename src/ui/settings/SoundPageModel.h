@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <vector>
 
+class Preferences;
 class SettingsStore;
 struct AppServices;
 
@@ -21,7 +22,7 @@ class SoundPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settingsObject CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(PickerListModel* outputEntries READ outputEntries CONSTANT)
     Q_PROPERTY(int outputIndex READ outputIndex NOTIFY outputChanged)
     Q_PROPERTY(QString outputText READ outputText NOTIFY outputChanged)
@@ -41,6 +42,7 @@ public:
     explicit SoundPageModel(const AppServices& services, QObject* parent = nullptr);
 
     SettingsStore* settingsObject() const;
+    Preferences* preferences() const;
     PickerListModel* outputEntries() { return &m_outputEntries; }
     int outputIndex() const;
     QString outputText() const;

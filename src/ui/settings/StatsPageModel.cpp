@@ -89,11 +89,7 @@ StatsPageModel::StatsPageModel(SettingsStore& settings, TypingMonitor& typing, M
           &TypingMonitor::sessionKeystrokesChanged, &TypingMonitor::lastWPMChanged, &TypingMonitor::lastAccuracyChanged,
           &TypingMonitor::lastKeystrokesChanged})
         connect(&m_typing, signal, this, [this] { scheduleRefresh(false); });
-    for (auto signal :
-         {&SettingsStore::bestWPMChanged, &SettingsStore::statisticsChanged, &SettingsStore::productiveKeysChanged,
-          &SettingsStore::correctionsChanged, &SettingsStore::typingSecondsChanged,
-          &SettingsStore::keystrokeCountChanged, &SettingsStore::dingCountChanged, &SettingsStore::clickCountChanged})
-        connect(&m_settings, signal, this, [this] { scheduleRefresh(true); });
+    connect(&m_settings.typingStats(), &TypingStats::changed, this, [this] { scheduleRefresh(true); });
 }
 
 void StatsPageModel::scheduleRefresh(bool cards)
@@ -265,26 +261,33 @@ void StatsPageModel::refreshCards()
     const QLocale locale;
     auto count = [&](qint64 n) { return n < 1 ? QStringLiteral("0") : CompactNumber::formatCount(n, locale); };
     m_speedCards->update({
-        {QStringLiteral("Best"), StatsFormat::formatWPM(m_settings.bestWPM()), QStringLiteral("wpm"), 0,
+        {QStringLiteral("Best"), StatsFormat::formatWPM(m_settings.typingStats().bestWPM()), QStringLiteral("wpm"), 0,
          QStringLiteral("Your fastest burst of everyday typing, from at least 25 keystrokes.")},
-        {QStringLiteral("Average"), StatsFormat::formatWPM(m_settings.averageWPM()), QStringLiteral("wpm"), 3,
+        {QStringLiteral("Average"), StatsFormat::formatWPM(m_settings.typingStats().averageWPM()),
+         QStringLiteral("wpm"), 3,
          QStringLiteral("All your typing divided by the time you spent actually typing. Pauses longer than four "
                         "seconds are excluded, so stepping away doesn't drag it down.")},
-        {QStringLiteral("Accuracy"), StatsFormat::formatPercent(m_settings.accuracy()), QStringLiteral("all-time"), 1,
+        {QStringLiteral("Accuracy"), StatsFormat::formatPercent(m_settings.typingStats().accuracy()),
+         QStringLiteral("all-time"), 1,
          QStringLiteral("How rarely you correct yourself: text keys ÷ (text keys + backspaces). Deleting a word with "
                         "Ctrl+Backspace counts as one correction, and typos you never fix don't count at all.")},
     });
     m_counterCards->update({
-        {QStringLiteral("Keystrokes"), count(m_settings.keystrokeCount()), QString(), 0,
+        {QStringLiteral("Keystrokes"), count(m_settings.typingStats().keystrokeCount()), QString(), 0,
          QStringLiteral("Every key Sonvyl has played a sound for, since you installed it.")},
-        {QStringLiteral("Dings"), count(m_settings.dingCount()), QString(), 2,
+        {QStringLiteral("Dings"), count(m_settings.typingStats().dingCount()), QString(), 2,
          QStringLiteral("Times the typewriter bell rang on the return key.")},
-        {QStringLiteral("Clicks"), count(m_settings.clickCount()), QString(), 3,
+        {QStringLiteral("Clicks"), count(m_settings.typingStats().clickCount()), QString(), 3,
          QStringLiteral("Mouse clicks Sonvyl has sounded.")},
     });
 }
 
 void StatsPageModel::reset()
 {
-    m_settings.resetStats();
+    m_settings.typingStats().resetStats();
+}
+
+Preferences* StatsPageModel::preferences() const
+{
+    return &m_settings.preferences();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class MainQueue;
+class Preferences;
 class SettingsStore;
 struct AppServices;
 class TypingMonitor;
@@ -52,7 +53,7 @@ class StatsPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(bool hasFigures READ hasFigures NOTIFY hasFiguresChanged)
     Q_PROPERTY(bool live READ live NOTIFY liveChanged)
     Q_PROPERTY(int liveWPM READ liveWPM NOTIFY liveWPMChanged)
@@ -79,6 +80,7 @@ public:
                    QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
     bool hasFigures() const { return m_hasFigures; }
     bool live() const { return m_live; }
     int liveWPM() const { return m_liveWPM; }

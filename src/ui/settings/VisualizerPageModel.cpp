@@ -28,24 +28,26 @@ VisualizerPageModel::VisualizerPageModel(SettingsStore& settings, QObject* paren
                              {"Bottom center", "bottomCenter", {}},
                              {"Bottom right", "bottomRight", {}},
                              {"Top right", "topRight", {}}});
-    connect(&settings, &SettingsStore::visualizerSizeChanged, this, &VisualizerPageModel::sizeIndexChanged);
-    connect(&settings, &SettingsStore::visualizerPositionChanged, this, &VisualizerPageModel::positionIndexChanged);
-    connect(&settings, &SettingsStore::visualizerEnabledChanged, this, &VisualizerPageModel::showsHintChanged);
+    connect(&settings.preferences(), &Preferences::visualizerSizeChanged, this, &VisualizerPageModel::sizeIndexChanged);
+    connect(&settings.preferences(), &Preferences::visualizerPositionChanged, this,
+            &VisualizerPageModel::positionIndexChanged);
+    connect(&settings.preferences(), &Preferences::visualizerEnabledChanged, this,
+            &VisualizerPageModel::showsHintChanged);
 }
 
 int VisualizerPageModel::sizeIndex() const
 {
-    return m_sizes->indexOfValue(m_settings.visualizerSize());
+    return m_sizes->indexOfValue(m_settings.preferences().visualizerSize());
 }
 
 int VisualizerPageModel::positionIndex() const
 {
-    return m_positions->indexOfValue(m_settings.visualizerPosition());
+    return m_positions->indexOfValue(m_settings.preferences().visualizerPosition());
 }
 
 bool VisualizerPageModel::showsHint() const
 {
-    return m_settings.visualizerEnabled();
+    return m_settings.preferences().visualizerEnabled();
 }
 
 QVariantList VisualizerPageModel::previewChips() const
@@ -60,11 +62,16 @@ QVariantList VisualizerPageModel::previewChips() const
 void VisualizerPageModel::chooseSize(int row)
 {
     if (row >= 0 && row < m_sizes->rowCount())
-        m_settings.setVisualizerSize(m_sizes->valueAt(row));
+        m_settings.preferences().setVisualizerSize(m_sizes->valueAt(row));
 }
 
 void VisualizerPageModel::choosePosition(int row)
 {
     if (row >= 0 && row < m_positions->rowCount())
-        m_settings.setVisualizerPosition(m_positions->valueAt(row));
+        m_settings.preferences().setVisualizerPosition(m_positions->valueAt(row));
+}
+
+Preferences* VisualizerPageModel::preferences() const
+{
+    return &m_settings.preferences();
 }

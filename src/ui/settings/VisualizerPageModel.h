@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 class PickerListModel;
+class Preferences;
 class SettingsStore;
 struct AppServices;
 
@@ -14,7 +15,7 @@ class VisualizerPageModel final : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/model/SettingsStore.h")
-    Q_PROPERTY(SettingsStore* settings READ settings CONSTANT)
+    Q_PROPERTY(Preferences* settings READ preferences CONSTANT)
     Q_PROPERTY(QObject* sizes READ sizes CONSTANT)
     Q_PROPERTY(QObject* positions READ positions CONSTANT)
     Q_PROPERTY(int sizeIndex READ sizeIndex NOTIFY sizeIndexChanged)
@@ -29,6 +30,7 @@ public:
     explicit VisualizerPageModel(SettingsStore& settings, QObject* parent = nullptr);
 
     SettingsStore* settings() const { return &m_settings; }
+    Preferences* preferences() const;
     PickerListModel* sizes() const { return m_sizes; }
     PickerListModel* positions() const { return m_positions; }
     int sizeIndex() const;

@@ -1,12 +1,10 @@
 #include "ui/shell/KitList.h"
 
 #include "app/AppServices.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
-#include "platform/MainQueue.h"
-
-#include <QPointer>
 
 namespace {
 KitList::Entry entryOf(const SoundpackPtr& kit, std::optional<KitCatalog::Family> family, const QString& section)
@@ -22,11 +20,7 @@ KitList::Entry entryOf(const SoundpackPtr& kit, std::optional<KitCatalog::Family
 KitList::KitList(const AppServices& services, QObject* parent) : QObject(parent), m_services(services)
 {
     connect(&services.packStore, &SoundpackStore::packsChanged, this, &KitList::reload);
-    // The engine writes the selected id whenever its current kit changes to another id.
-    connect(&services.settings, &SettingsStore::selectedPackIdChanged, this, [this] {
-        announceCurrent();
-        announceAfterPass();
-    });
+    connect(&services.soundEngine, &SoundEngine::currentPackChanged, this, &KitList::announceCurrent);
     m_entries = entriesOf(services.packStore.keyboardPacks());
     const SoundpackPtr current = services.soundEngine.currentPack();
     m_announcedId = current ? std::optional<std::string>(current->id()) : std::nullopt;
@@ -50,9 +44,8 @@ void KitList::choose(const AppServices& services, SoundpackPtr kit, Demo demo)
 {
     if (!kit)
         return;
-    services.soundEngine.setPack(std::move(kit));
-    if (demo == Demo::unlessPreviewsOff && !services.settings.switchPreviewDisabled())
-        services.soundEngine.playPackDemo();
+    services.kitSelection.choose(std::move(kit), demo == Demo::unlessPreviewsOff ? KitSelection::Preview::demo
+                                                                                 : KitSelection::Preview::none);
 }
 
 bool KitList::choose(const std::string& id)
@@ -73,19 +66,6 @@ void KitList::announceCurrent()
         return;
     m_announcedId = std::move(id);
     emit currentChanged();
-}
-
-void KitList::announceAfterPass()
-{
-    MainQueue& queue = m_services.mainQueue;
-    queue.async([self = QPointer<KitList>(this), &queue] {
-        if (!self)
-            return;
-        queue.async([self] {
-            if (self)
-                self->announceCurrent();
-        });
-    });
 }
 
 void KitList::reload()

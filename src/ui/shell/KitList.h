@@ -39,9 +39,9 @@ public:
     static std::vector<Entry> entriesOf(const std::vector<SoundpackPtr>& keyboardPacks);
     const std::vector<Entry>& entries() const { return m_entries; }
 
-    // The one road by which a choice makes a kit current: the engine takes `kit` (its samples are
-    // loaded when this returns; nothing happens for none), then its four-note demo plays unless
-    // previews are off or `demo` says never.
+    // The one road by which a view's choice makes a kit current, through the kit selection: the
+    // engine takes `kit` (its samples are loaded when this returns; nothing happens for none) and
+    // its four-note demo plays unless previews are off or `demo` says never.
     static void choose(const AppServices& services, SoundpackPtr kit, Demo demo);
     // A row's kit as the user picked it: `id` resolved as the store does (an unknown id falls back
     // to the first keyboard kit), chosen with its demo. False when there is no kit at all.
@@ -49,17 +49,12 @@ public:
 
 signals:
     void entriesChanged();
-    // The engine's current kit is another than last announced: after a choice made here, when
-    // the engine writes the selected kit, and after the delegate's pass for a selected kit
-    // written by anyone else.
+    // The engine's current kit is another than last announced, whoever made the choice.
     void currentChanged();
 
 private:
     void reload();
     void announceCurrent();
-    // Two hops: the first lands in the turn after the write, where the delegate's pass for it is
-    // already booked; the second runs after that pass.
-    void announceAfterPass();
 
     const AppServices& m_services;
     std::vector<Entry> m_entries;

@@ -18,15 +18,15 @@ MainPageModel::MainPageModel(SettingsStore& settings, SoundEngine* engine, MenuP
     if (m_shortcut)
         connect(m_shortcut, &GlobalShortcut::bindingChanged, this, &MainPageModel::statusChanged);
     connect(&panel, &MenuPanelModel::sleepReasonChanged, this, &MainPageModel::statusChanged);
-    connect(&settings, &SettingsStore::isEnabledChanged, this, [this] {
+    connect(&settings.preferences(), &Preferences::isEnabledChanged, this, [this] {
         emit soundOnChanged();
         emit statusChanged();
     });
-    connect(&settings, &SettingsStore::volumeChanged, this, &MainPageModel::volumeChanged);
-    // A kit switch through the engine also writes the selected kit, which is what redraws.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, &MainPageModel::readKit);
-    connect(&settings, &SettingsStore::mixesChanged, this, &MainPageModel::mixNameChanged);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MainPageModel::mixNameChanged);
+    connect(&settings.preferences(), &Preferences::volumeChanged, this, &MainPageModel::volumeChanged);
+    if (m_engine)
+        connect(m_engine, &SoundEngine::currentPackChanged, this, &MainPageModel::readKit);
+    connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MainPageModel::mixNameChanged);
+    connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MainPageModel::mixNameChanged);
     refresh();
 }
 
@@ -49,7 +49,7 @@ QString MainPageModel::percentTextFor(float volume)
 
 QString MainPageModel::statusText() const
 {
-    return statusLine(m_panel.sleepReason(), m_settings.isEnabled(), toggleShortcutText(m_shortcut));
+    return statusLine(m_panel.sleepReason(), m_settings.preferences().isEnabled(), toggleShortcutText(m_shortcut));
 }
 
 bool MainPageModel::statusSleeping() const
@@ -59,30 +59,28 @@ bool MainPageModel::statusSleeping() const
 
 bool MainPageModel::soundOn() const
 {
-    return m_settings.isEnabled();
+    return m_settings.preferences().isEnabled();
 }
 
 void MainPageModel::setSoundOn(bool on)
 {
-    if (on != m_settings.isEnabled())
-        m_settings.setIsEnabled(on);
+    if (on != m_settings.preferences().isEnabled())
+        m_settings.preferences().setIsEnabled(on);
 }
 
 float MainPageModel::volume() const
 {
-    return m_settings.volume();
+    return m_settings.preferences().volume();
 }
 
 void MainPageModel::setVolume(float volume)
 {
-    if (!std::isfinite(volume))
-        return;
-    m_settings.setVolume(std::clamp(volume, 0.0f, 1.0f));
+    m_settings.preferences().setVolume(volume);
 }
 
 QString MainPageModel::mixName() const
 {
-    std::optional<SoundMix> mix = m_settings.activeMix();
+    std::optional<SoundMix> mix = m_settings.mixLibrary().activeMix();
     return mix ? QString::fromStdString(mix->name) : QStringLiteral("Off");
 }
 

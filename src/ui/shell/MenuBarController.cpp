@@ -64,8 +64,9 @@ int MenuBarController::pageHeight(MenuPanelModel::Page page, size_t mixCount, bo
 void MenuBarController::refreshStatusIcon()
 {
     const SettingsStore& s = m_services.settings;
-    m_tray->setIcon(s.isEnabled(), !s.isEnabled() && !s.menuIconDimDisabled());
-    m_tray->setVisible(s.showMenuBarIcon());
+    m_tray->setIcon(s.preferences().isEnabled(),
+                    !s.preferences().isEnabled() && !s.preferences().menuIconDimDisabled());
+    m_tray->setVisible(s.preferences().showMenuBarIcon());
     const bool shown = iconShown();
     if (shown != m_lastIconShown) {
         m_lastIconShown = shown;
@@ -75,7 +76,7 @@ void MenuBarController::refreshStatusIcon()
 
 bool MenuBarController::iconShown() const
 {
-    return m_services.settings.showMenuBarIcon() && m_tray->isAvailable();
+    return m_services.settings.preferences().showMenuBarIcon() && m_tray->isAvailable();
 }
 
 void MenuBarController::applyStatusItem()
@@ -86,8 +87,8 @@ void MenuBarController::applyStatusItem()
 void MenuBarController::statusClicked(TrayIcon::Button button)
 {
     SettingsStore& s = m_services.settings;
-    if (s.clickTogglesSound() && button == TrayIcon::Button::left) {
-        s.setIsEnabled(!s.isEnabled());
+    if (s.preferences().clickTogglesSound() && button == TrayIcon::Button::left) {
+        s.preferences().setIsEnabled(!s.preferences().isEnabled());
         refreshStatusIcon();
         return;
     }
@@ -154,7 +155,7 @@ QRect MenuBarController::placement(QSize size) const
 void MenuBarController::pageChanged()
 {
     // Counted now; applied on the next turn of the main loop, as the view has not yet switched.
-    const QSize size(kPanelWidth, pageHeight(m_model.page(), m_services.settings.mixes().size(),
+    const QSize size(kPanelWidth, pageHeight(m_model.page(), m_services.settings.mixLibrary().mixes().size(),
                                              m_mainPage->showsPermissionBanner()));
     m_services.mainQueue.async([guard = QPointer<MenuBarController>(this), size] {
         if (guard)

@@ -6,16 +6,16 @@
 
 MixListModel::MixListModel(SettingsStore& settings, QObject* parent) : RowListModel(parent), m_settings(settings)
 {
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixListModel::reload);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixListModel::reload);
+    connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MixListModel::reload);
+    connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MixListModel::reload);
     reload();
 }
 
 void MixListModel::reload()
 {
-    const std::optional<std::string> activeId = m_settings.activeMixId();
+    const std::optional<std::string> activeId = m_settings.mixLibrary().activeMixId();
     std::vector<MixRow> rows;
-    for (const SoundMix& mix : m_settings.mixes())
+    for (const SoundMix& mix : m_settings.mixLibrary().mixes())
         rows.push_back({QString::fromStdString(mix.id), QString::fromStdString(mix.name), mix.assignments.size(),
                         activeId && *activeId == mix.id});
     setRows(std::move(rows));

@@ -70,7 +70,7 @@ QHash<int, QByteArray> MixesPageModel::roleNames() const
 
 QString MixesPageModel::subtitle() const
 {
-    std::optional<SoundMix> mix = m_settings.activeMix();
+    std::optional<SoundMix> mix = m_settings.mixLibrary().activeMix();
     return mix ? QString::fromStdString(mix->name) : QStringLiteral("Off");
 }
 
@@ -79,9 +79,9 @@ void MixesPageModel::select(int row)
     if (row < 0 || row >= rowCount())
         return;
     if (row == 0)
-        m_settings.setActiveMix(std::nullopt);
+        m_settings.mixLibrary().setActiveMix(std::nullopt);
     else
-        m_settings.setActiveMix(m_mixes.rows()[size_t(row - 1)].id.toStdString());
+        m_settings.mixLibrary().setActiveMix(m_mixes.rows()[size_t(row - 1)].id.toStdString());
 }
 
 void MixesPageModel::editMix()

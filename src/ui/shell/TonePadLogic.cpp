@@ -1,6 +1,6 @@
 #include "ui/shell/TonePadLogic.h"
 
-#include "core/model/SettingsStore.h"
+#include "core/model/Preferences.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ TonePadLogic::Tone TonePadLogic::toneAt(double x, double y, double width, double
 
 TonePadLogic::TonePadLogic(QObject* parent) : QObject(parent) {}
 
-void TonePadLogic::setSettings(SettingsStore* settings)
+void TonePadLogic::setSettings(Preferences* settings)
 {
     if (settings == m_settings)
         return;
@@ -23,8 +23,8 @@ void TonePadLogic::setSettings(SettingsStore* settings)
         disconnect(m_settings, nullptr, this, nullptr);
     m_settings = settings;
     if (settings) {
-        connect(settings, &SettingsStore::tonePitchChanged, this, &TonePadLogic::toneChanged);
-        connect(settings, &SettingsStore::toneBrightnessChanged, this, &TonePadLogic::toneChanged);
+        connect(settings, &Preferences::tonePitchChanged, this, &TonePadLogic::toneChanged);
+        connect(settings, &Preferences::toneBrightnessChanged, this, &TonePadLogic::toneChanged);
     }
     emit settingsChanged();
     emit toneChanged();

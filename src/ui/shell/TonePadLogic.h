@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/SettingsStore.h"
+#include "core/model/Preferences.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +12,7 @@ class TonePadLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SettingsStore* settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(Preferences* settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(float lower READ lower WRITE setLower NOTIFY toneChanged)
     Q_PROPERTY(float upper READ upper WRITE setUpper NOTIFY toneChanged)
     // Where the puck sits, 0 to 1 from the left and from the top (outside when the stored
@@ -34,8 +34,8 @@ public:
 
     explicit TonePadLogic(QObject* parent = nullptr);
 
-    SettingsStore* settings() const { return m_settings; }
-    void setSettings(SettingsStore* settings);
+    Preferences* settings() const { return m_settings; }
+    void setSettings(Preferences* settings);
     float lower() const { return m_lower; }
     void setLower(float lower);
     float upper() const { return m_upper; }
@@ -54,7 +54,7 @@ signals:
 private:
     void write(float pitch, float brightness);
 
-    QPointer<SettingsStore> m_settings;
+    QPointer<Preferences> m_settings;
     float m_lower = 0.85f;
     float m_upper = 1.15f;
 };

@@ -26,8 +26,8 @@ constexpr double kDueSlack = 0.001;
 VisualizerModel::VisualizerModel(SettingsStore& settings, MainQueue& mainQueue, Clock& clock, QObject* parent)
     : QAbstractListModel(parent), m_settings(settings), m_mainQueue(mainQueue), m_clock(clock)
 {
-    connect(&settings, &SettingsStore::visualizerSizeChanged, this, &VisualizerModel::capSizeChanged);
-    connect(&settings, &SettingsStore::visualizerPositionChanged, this, &VisualizerModel::positionChanged);
+    connect(&settings.preferences(), &Preferences::visualizerSizeChanged, this, &VisualizerModel::capSizeChanged);
+    connect(&settings.preferences(), &Preferences::visualizerPositionChanged, this, &VisualizerModel::positionChanged);
 }
 
 VisualizerModel::~VisualizerModel() = default;
@@ -69,7 +69,7 @@ void VisualizerModel::handle(std::int64_t keyCode, bool isDown)
         }
         if (std::find(m_held.begin(), m_held.end(), keyCode) == m_held.end())
             m_held.push_back(keyCode);
-        if (!m_settings.visualizerShortcutsOnly()) {
+        if (!m_settings.preferences().visualizerShortcutsOnly()) {
             if (auto label = KeyTables::hudLabel(keyCode))
                 add(QString::fromUtf8(label->data(), qsizetype(label->size())), false);
         }
@@ -80,7 +80,7 @@ void VisualizerModel::handle(std::int64_t keyCode, bool isDown)
     if (!KeyTables::hudLabel(keyCode))
         return;
     if (m_held.empty()) {
-        if (!m_settings.visualizerShortcutsOnly())
+        if (!m_settings.preferences().visualizerShortcutsOnly())
             add(shortcutLabel({}, keyCode), false);
         return;
     }
@@ -182,10 +182,10 @@ QString VisualizerModel::positionFor(const QString& position)
 
 float VisualizerModel::capSize() const
 {
-    return capSizeFor(m_settings.visualizerSize());
+    return capSizeFor(m_settings.preferences().visualizerSize());
 }
 
 QString VisualizerModel::position() const
 {
-    return positionFor(m_settings.visualizerPosition());
+    return positionFor(m_settings.preferences().visualizerPosition());
 }

@@ -18,7 +18,7 @@ VisualizerWindowController::~VisualizerWindowController()
 
 void VisualizerWindowController::handleKey(std::int64_t keyCode, bool isDown)
 {
-    if (!m_settings.visualizerEnabled())
+    if (!m_settings.preferences().visualizerEnabled())
         return;
     m_mainQueue.async(this, [this, keyCode, isDown] {
         // A key that was on its way when the overlay went off is dropped with the rest.

@@ -5,6 +5,7 @@
 #include "core/audio/SynthEngine.h"
 #include "core/audio/UserKitWriter.h"
 #include "core/engine/BoundedRandom.h"
+#include "core/engine/KitSelection.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/Slug.h"
 #include "core/model/SoundpackStore.h"

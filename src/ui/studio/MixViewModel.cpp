@@ -30,20 +30,17 @@ MixViewModel::MixViewModel(const AppServices& services, QObject* parent)
         m_rows[std::size_t(r)] = new KeyRowModel(r, this);
 
     SettingsStore& settings = m_services.settings;
-    connect(&settings, &SettingsStore::mixesChanged, this, &MixViewModel::refresh);
-    connect(&settings, &SettingsStore::activeMixIdChanged, this, &MixViewModel::refresh);
+    connect(&settings.mixLibrary(), &MixLibrary::mixesChanged, this, &MixViewModel::refresh);
+    connect(&settings.mixLibrary(), &MixLibrary::activeMixIdChanged, this, &MixViewModel::refresh);
     connect(&m_services.packStore, &SoundpackStore::packsChanged, this, &MixViewModel::refresh);
-    // The delegate switches the engine's kit on a later main-queue turn; look after it has.
-    connect(&settings, &SettingsStore::selectedPackIdChanged, this, [this] {
+    // One look on the next turn however many switches a turn makes.
+    connect(&m_services.soundEngine, &SoundEngine::currentPackChanged, this, [this] {
         if (m_refreshQueued)
             return;
         m_refreshQueued = true;
-        QPointer<MixViewModel> self(this);
-        m_mainQueue.async([self] {
-            if (!self)
-                return;
-            self->m_refreshQueued = false;
-            self->refresh();
+        m_mainQueue.async(this, [this] {
+            m_refreshQueued = false;
+            refresh();
         });
     });
     refresh();
@@ -134,7 +131,7 @@ QString MixViewModel::namingConfirmText() const
 
 void MixViewModel::selectMix(const QString& id)
 {
-    m_services.settings.setActiveMix(optionalId(id));
+    m_services.settings.mixLibrary().setActiveMix(optionalId(id));
 }
 
 void MixViewModel::promptMixName(bool rename)
@@ -163,14 +160,14 @@ void MixViewModel::acceptMixName(const QString& text)
     SettingsStore& settings = m_services.settings;
     if (rename) {
         // The mix active now, which may not be the one the dialog opened on.
-        if (std::optional<SoundMix> active = settings.activeMix()) {
+        if (std::optional<SoundMix> active = settings.mixLibrary().activeMix()) {
             active->name = name.toStdString();
-            settings.updateMix(*active);
+            settings.mixLibrary().updateMix(*active);
         }
         return;
     }
-    const bool first = settings.mixes().empty();
-    SoundMix created = settings.createMix(name);
+    const bool first = settings.mixLibrary().mixes().empty();
+    SoundMix created = settings.mixLibrary().createMix(name);
     if (!first)
         return;
     SoundMix::Assignments starter =
@@ -178,7 +175,7 @@ void MixViewModel::acceptMixName(const QString& text)
     if (starter.empty())
         return;
     created.assignments = std::move(starter);
-    settings.updateMix(created);
+    settings.mixLibrary().updateMix(created);
 }
 
 void MixViewModel::resetAllGroups()
@@ -187,14 +184,14 @@ void MixViewModel::resetAllGroups()
         return;
     SoundMix cleared = *m_active;
     cleared.assignments.clear();
-    m_services.settings.updateMix(cleared);
+    m_services.settings.mixLibrary().updateMix(cleared);
 }
 
 void MixViewModel::deleteActiveMix()
 {
     setConfirmingDelete(false);
-    if (std::optional<SoundMix> active = m_services.settings.activeMix())
-        m_services.settings.deleteMix(active->id);
+    if (std::optional<SoundMix> active = m_services.settings.mixLibrary().activeMix())
+        m_services.settings.mixLibrary().deleteMix(active->id);
 }
 
 // ---- Keyboard map and list ----
@@ -230,7 +227,7 @@ qreal MixViewModel::capFillOpacity(bool lit, bool hovered, bool editing) const
 
 void MixViewModel::preview(KeyGroup group)
 {
-    if (!m_services.settings.switchPreviewDisabled())
+    if (!m_services.settings.preferences().switchPreviewDisabled())
         m_services.soundEngine.previewKey(MixKeyboard::previewKeyCode(group));
 }
 
@@ -254,7 +251,7 @@ void MixViewModel::clearGroup(int index)
     const std::optional<KeyGroup> group = groupAt(index);
     if (!group || !m_active)
         return;
-    m_services.settings.setVoice(std::nullopt, rawValue(*group), m_active->id);
+    m_services.settings.mixLibrary().setVoice(std::nullopt, rawValue(*group), m_active->id);
     if (m_editing == group)
         dismissEditor();
 }
@@ -310,7 +307,7 @@ void MixViewModel::assignVoice(const std::optional<std::string>& kitId, const st
         return;
     const KeyGroup group = *m_editing;
     // Returns once the engine has loaded what the mix now uses, so the preview plays the choice.
-    m_services.settings.setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
+    m_services.settings.mixLibrary().setVoice(MixVoice{kitId, sound}, rawValue(group), m_active->id);
     preview(group);
 }
 
@@ -356,7 +353,7 @@ void MixViewModel::resetGroup()
 {
     if (!m_active || !m_editing)
         return;
-    m_services.settings.setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
+    m_services.settings.mixLibrary().setVoice(std::nullopt, rawValue(*m_editing), m_active->id);
     setBrowsing(MixSource::mainKit());
 }
 
@@ -382,7 +379,7 @@ void MixViewModel::refresh()
 {
     SettingsStore& settings = m_services.settings;
     const SoundpackStore::PacksPtr packs = m_services.packStore.packs();
-    m_active = settings.activeMix();
+    m_active = settings.mixLibrary().activeMix();
     m_current = m_services.soundEngine.currentPack();
     // With no mix playing the keyboard map, and the cap the editor hung from, are gone.
     if (!m_active && m_editing) {

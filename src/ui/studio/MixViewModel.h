@@ -20,7 +20,7 @@ struct AppServices;
 
 // The mix page: the mix bar and its menu, the naming and delete dialogs, the keyboard map, the
 // "In this mix" list and the group editor. Every change goes through the settings store's mix
-// operations, which save, post "sonvylMixChanged" and have the engine reload the mix's kits
+// operations, which save, announce the change and have the engine reload the mix's kits
 // before they return; the page then follows the store. Groups are passed to and from QML as
 // their KeyGroup index, -1 for none.
 class MixViewModel final : public QObject

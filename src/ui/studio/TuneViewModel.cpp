@@ -36,7 +36,7 @@ void TuneViewModel::load()
     m_packName = kit ? kit->config.metadata.name : QStringLiteral("None");
     m_packId = kit ? QString::fromStdString(kit->id()) : QString();
     // The view starts afresh at every showing: without a kit that is the neutral tuning.
-    m_tuning = kit ? m_services.settings.tuning(kit->id()) : PackTuning::neutral();
+    m_tuning = kit ? m_services.settings.kitTunings().tuning(kit->id()) : PackTuning::neutral();
     emit packChanged();
     emit tuningChanged();
 }
@@ -67,5 +67,5 @@ void TuneViewModel::save()
 {
     // Without a kit the knobs only move the view.
     if (!m_packId.isEmpty())
-        m_services.settings.setTuning(m_tuning, m_packId.toStdString());
+        m_services.settings.kitTunings().setTuning(m_tuning, m_packId.toStdString());
 }

@@ -2,7 +2,6 @@
 #include "core/engine/DeviceSleepProbes.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "support/doubles/FakeAudioDeviceManager.h"
 #include "support/doubles/FakeClock.h"
@@ -32,8 +31,7 @@ struct SleepFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings{defaults, center, queue};
+    SettingsStore settings{defaults, queue};
     ScriptedSleepProbes probes;
     RecordingNotifier notifier;
     SleepMonitor monitor{settings, probes, notifier, queue};
@@ -48,14 +46,14 @@ struct SleepFixture
 
     void triggers(bool microphone, bool camera, bool headphones, bool speakers)
     {
-        settings.setSleepTriggerMicrophone(microphone);
-        settings.setSleepTriggerCamera(camera);
-        settings.setSleepTriggerHeadphones(headphones);
-        settings.setSleepTriggerSpeakers(speakers);
+        settings.preferences().setSleepTriggerMicrophone(microphone);
+        settings.preferences().setSleepTriggerCamera(camera);
+        settings.preferences().setSleepTriggerHeadphones(headphones);
+        settings.preferences().setSleepTriggerSpeakers(speakers);
     }
     void liveMicrophoneWatched()
     {
-        settings.setSleepEnabled(true);
+        settings.preferences().setSleepEnabled(true);
         triggers(true, false, false, false);
         devices(true, false, false, false);
     }
@@ -100,7 +98,7 @@ TEST(SleepMonitorTest, TheFirstTriggerThatHoldsGivesTheReasonAndOnlySwitchedOnPr
     for (const auto& c : kReasonCases) {
         SCOPED_TRACE(c.name);
         SleepFixture f;
-        f.settings.setSleepEnabled(c.sleepEnabled);
+        f.settings.preferences().setSleepEnabled(c.sleepEnabled);
         f.triggers(c.triggers.microphone, c.triggers.camera, c.triggers.headphones, c.triggers.speakers);
         f.devices(c.devices.microphone, c.devices.camera, c.devices.headphones, c.devices.speakers);
 
@@ -121,8 +119,8 @@ TEST(SleepMonitorTest, TheFirstTriggerThatHoldsGivesTheReasonAndOnlySwitchedOnPr
 TEST(SleepMonitorTest, OnlyChangesAreReportedAndTheFirstReasonIsKeptWhileAsleep)
 {
     SleepFixture f;
-    f.settings.setSleepEnabled(true);
-    f.settings.setNotificationsEnabled(true);
+    f.settings.preferences().setSleepEnabled(true);
+    f.settings.preferences().setNotificationsEnabled(true);
     f.triggers(false, true, true, false);
 
     f.devices(false, true, false, false);
@@ -148,7 +146,7 @@ TEST(SleepMonitorTest, SettingsAreReadAtEachCheckAndNoticesFollowTheirSwitch)
     f.liveMicrophoneWatched();
 
     f.monitor.evaluate();
-    f.settings.setSleepEnabled(false); // wakes at the next check although the microphone is still live
+    f.settings.preferences().setSleepEnabled(false); // wakes at the next check although the microphone is still live
     f.monitor.evaluate();
 
     EXPECT_EQ(f.changes, (std::vector<Change>{{true, "The microphone is live"}, {false, std::nullopt}}));
@@ -200,23 +198,23 @@ TEST(SleepMonitorTest, EachTriggerAsksItsOwnDeviceQuestion)
     SleepMonitor monitor(f.settings, probes, f.notifier, f.queue);
     std::optional<QString> reason;
     monitor.setOnChange([&](bool, const std::optional<QString>& r) { reason = r; });
-    f.settings.setSleepEnabled(true);
+    f.settings.preferences().setSleepEnabled(true);
 
     const struct
     {
         std::atomic<bool>* device;
-        void (SettingsStore::*trigger)(bool);
+        void (Preferences::*trigger)(bool);
         const char* reason;
     } cases[] = {
-        {&devices.microphone, &SettingsStore::setSleepTriggerMicrophone, "The microphone is live"},
-        {&devices.camera, &SettingsStore::setSleepTriggerCamera, "The camera is on"},
-        {&devices.bluetooth, &SettingsStore::setSleepTriggerHeadphones, "Headphones are connected"},
-        {&devices.builtIn, &SettingsStore::setSleepTriggerSpeakers, "Playing through built-in speakers"},
+        {&devices.microphone, &Preferences::setSleepTriggerMicrophone, "The microphone is live"},
+        {&devices.camera, &Preferences::setSleepTriggerCamera, "The camera is on"},
+        {&devices.bluetooth, &Preferences::setSleepTriggerHeadphones, "Headphones are connected"},
+        {&devices.builtIn, &Preferences::setSleepTriggerSpeakers, "Playing through built-in speakers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         f.triggers(false, false, false, false);
-        (f.settings.*c.trigger)(true);
+        (f.settings.preferences().*c.trigger)(true);
         *c.device = true;
         monitor.evaluate();
         EXPECT_TRUE(monitor.isSleeping());
@@ -262,10 +260,9 @@ TEST(SleepMonitorWorker, ProbesRunOnTheWorkerAndTheMainQueueNeverWaitsForThem)
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings{defaults, center, queue};
-    settings.setSleepEnabled(true);
-    settings.setSleepTriggerMicrophone(true);
+    SettingsStore settings{defaults, queue};
+    settings.preferences().setSleepEnabled(true);
+    settings.preferences().setSleepTriggerMicrophone(true);
     HeldProbes probes;
     RecordingNotifier notifier;
     SerialQueue worker("test.probes", "test-probes");

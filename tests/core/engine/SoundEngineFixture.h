@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         random.setFallback(1);
         makeSettings();
-        settings->setPitchVariation(false);
+        settings->preferences().setPitchVariation(false);
     }
 
     // `sounds` is the JSON body of "sounds"; `metadata` adds keys to the kit's metadata.

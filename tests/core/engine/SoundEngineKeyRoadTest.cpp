@@ -31,22 +31,22 @@ TEST_F(SoundEngineKeyRoadTest, SoundOffPlaysAndCountsNothing)
 {
     addMainKit();
     start("main");
-    settings->setIsEnabled(false);
-    settings->setDingOnReturn(true);
+    settings->preferences().setIsEnabled(false);
+    settings->preferences().setDingOnReturn(true);
     for (KeyCode code : {kA, kReturn, kShift}) {
         engine->handleKey(code, true);
         engine->handleKey(code, false);
     }
     mainQueue.runPending();
     EXPECT_TRUE(plays().empty());
-    EXPECT_EQ(settings->keystrokeCount(), 0);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 0);
 }
 
 TEST_F(SoundEngineKeyRoadTest, RapidKeyFilterCountsFilteredEventsAndSkipsUnresolvedOnes)
 {
     addMainKit(R"("supportsKeyUp":true,"keys":["letters","enter","modifier"])");
     start("main");
-    settings->setIgnoreRapidKeys(true);
+    settings->preferences().setIgnoreRapidKeys(true);
 
     struct Step
     {
@@ -70,10 +70,10 @@ TEST_F(SoundEngineKeyRoadTest, RapidKeyFilterCountsFilteredEventsAndSkipsUnresol
     }
     // The filter runs before counting: only presses that passed it count.
     mainQueue.runPending();
-    EXPECT_EQ(settings->keystrokeCount(), 5);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 5);
 
     // Off: events 1 ms apart all play.
-    settings->setIgnoreRapidKeys(false);
+    settings->preferences().setIgnoreRapidKeys(false);
     player.clear();
     for (int i = 0; i < 3; ++i) {
         clock.advance(0.001);
@@ -113,9 +113,9 @@ TEST_F(SoundEngineKeyRoadTest, ModifierAndReleaseRules)
     };
     for (const Case& c : cases) {
         engine->setPack(packStore->packWithId(c.kit));
-        settings->setModifierSoundsEnabled(c.modifierSounds);
-        settings->setKeyUpSoundsEnabled(c.keyUpSounds);
-        settings->setKeystrokeCount(0);
+        settings->preferences().setModifierSoundsEnabled(c.modifierSounds);
+        settings->preferences().setKeyUpSoundsEnabled(c.keyUpSounds);
+        settings->typingStats().setInteger(TypingStats::Counter::keystrokeCount, 0);
         player.clear();
         engine->handleKey(c.code, c.down);
         mainQueue.runPending();
@@ -124,7 +124,7 @@ TEST_F(SoundEngineKeyRoadTest, ModifierAndReleaseRules)
             EXPECT_EQ(files, std::vector<std::string>{c.expected}) << c.name;
         else
             EXPECT_TRUE(files.empty()) << c.name;
-        EXPECT_EQ(settings->keystrokeCount(), c.counted) << c.name;
+        EXPECT_EQ(settings->typingStats().keystrokeCount(), c.counted) << c.name;
     }
 }
 
@@ -132,9 +132,9 @@ TEST_F(SoundEngineKeyRoadTest, ReturnRingsTheBellBeforeItsOwnSample)
 {
     addMainKit();
     start("main");
-    settings->setDingOnReturn(true);
-    settings->setEffectsVolume(0.7f);
-    settings->setTuning({1.0f, 0.8f, 0.0f, 1.0f}, "main");
+    settings->preferences().setDingOnReturn(true);
+    settings->preferences().setEffectsVolume(0.7f);
+    settings->kitTunings().setTuning({1.0f, 0.8f, 0.0f, 1.0f}, "main");
 
     engine->handleKey(kReturn, true);
     engine->handleKey(kReturn, true);
@@ -154,16 +154,16 @@ TEST_F(SoundEngineKeyRoadTest, ReturnRingsTheBellBeforeItsOwnSample)
     // The bell is made once and kept.
     EXPECT_EQ(p[2].buffer, p[0].buffer);
     EXPECT_EQ(p[4].fileName, "a.wav");
-    EXPECT_EQ(settings->keystrokeCount(), 3);
-    EXPECT_EQ(settings->dingCount(), 2);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 3);
+    EXPECT_EQ(settings->typingStats().dingCount(), 2);
 
     // Statistics off: the sounds stay, the counts do not move.
-    settings->setStatsEnabled(false);
+    settings->preferences().setStatsEnabled(false);
     engine->handleKey(kReturn, true);
     mainQueue.runPending();
     EXPECT_EQ(plays().size(), 7u);
-    EXPECT_EQ(settings->keystrokeCount(), 3);
-    EXPECT_EQ(settings->dingCount(), 2);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 3);
+    EXPECT_EQ(settings->typingStats().dingCount(), 2);
 }
 
 TEST_F(SoundEngineKeyRoadTest, MixVoicesAndTheirFallbacks)
@@ -173,12 +173,12 @@ TEST_F(SoundEngineKeyRoadTest, MixVoicesAndTheirFallbacks)
            R"("keys":["space"])");
     start("main");
 
-    const SoundMix mix = settings->createMix("Test");
+    const SoundMix mix = settings->mixLibrary().createMix("Test");
     // A kit that covers only space answers letters too: a mix's kit is used without a coverage test.
-    settings->setVoice(MixVoice{"spacey", std::nullopt}, "space", mix.id);
-    settings->setVoice(MixVoice{std::nullopt, "missing"}, "letters", mix.id);
-    settings->setVoice(MixVoice{"gone", "enter"}, "backspace", mix.id);
-    settings->setVoice(MixVoice{"spacey", "thock"}, "functionRow", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"spacey", std::nullopt}, "space", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{std::nullopt, "missing"}, "letters", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"gone", "enter"}, "backspace", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"spacey", "thock"}, "functionRow", mix.id);
 
     struct Case
     {
@@ -251,10 +251,10 @@ TEST_F(SoundEngineKeyRoadTest, RatePanAndGainFromTuningAndVoicing)
         {"gain above the player's range", {1, 4, 0, 1}, 1.0f, false, false, kA, 1.0f, 0.0f, 1.5f},
     };
     for (const Case& c : cases) {
-        settings->setTuning(c.tuning, "main");
-        settings->setTonePitch(c.tonePitch);
-        settings->setStereoPanning(c.stereo);
-        settings->setSpatialAudio(c.spatial);
+        settings->kitTunings().setTuning(c.tuning, "main");
+        settings->preferences().setTonePitch(c.tonePitch);
+        settings->preferences().setStereoPanning(c.stereo);
+        settings->preferences().setSpatialAudio(c.spatial);
         player.clear();
         engine->handleKey(c.code, true);
         const auto p = plays();
@@ -269,9 +269,9 @@ TEST_F(SoundEngineKeyRoadTest, JitterDrawsAfterTheFileAndSpansTheVariation)
 {
     addKit("multi", R"("a":{"down":["1.wav","2.wav","3.wav"],"up":[]})");
     start("multi");
-    settings->setPitchVariation(true);
-    settings->setTuning({1.0f, 1.0f, 0.25f, 1.0f}, "multi");
-    settings->setStereoPanning(false);
+    settings->preferences().setPitchVariation(true);
+    settings->kitTunings().setTuning({1.0f, 1.0f, 0.25f, 1.0f}, "multi");
+    settings->preferences().setStereoPanning(false);
 
     // Each pair: the file word (index = high word of word × 3), then the jitter word.
     struct Case
@@ -308,7 +308,7 @@ TEST_F(SoundEngineKeyRoadTest, JitterDrawsAfterTheFileAndSpansTheVariation)
     EXPECT_FLOAT_EQ(plays()[0].rate, 1.25f);
 
     // Variation off in the settings: no jitter draw at all.
-    settings->setPitchVariation(false);
+    settings->preferences().setPitchVariation(false);
     const int draws = random.draws();
     engine->handleKey(kA, true);
     EXPECT_EQ(random.draws() - draws, 1);
@@ -327,8 +327,8 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
     engine->reloadSamples();
     EXPECT_TRUE(player.sampleLoads().empty());
 
-    engine->setPack(packStore->packWithId("main"));
-    EXPECT_EQ(settings->selectedPackId(), "main");
+    selection->choose(packStore->packWithId("main"));
+    EXPECT_EQ(settings->preferences().selectedPackId(), "main");
     ASSERT_EQ(player.sampleLoads().size(), 1u);
     EXPECT_EQ(player.sampleLoads()[0].size(), 1u);
     EXPECT_EQ(player.sampleLoads()[0][0].directory, appRoot().toStdString() + "/main/sounds");
@@ -336,19 +336,19 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
     // Already current and selected: reloads, writes nothing.
     defaults.clearWrites();
     player.clear();
-    engine->setPack(packStore->packWithId("main"));
+    selection->choose(packStore->packWithId("main"));
     EXPECT_TRUE(defaults.writes().empty());
     EXPECT_EQ(player.sampleLoads().size(), 1u);
 
     // Every mix change reloads: the current kit first, then the mix's kits in group order,
     // each once; ids the store does not know are left out.
     player.clear();
-    const SoundMix mix = settings->createMix("Mix");
-    settings->setVoice(MixVoice{"c", std::nullopt}, "numberRow", mix.id);
-    settings->setVoice(MixVoice{"b", std::nullopt}, "enter", mix.id);
-    settings->setVoice(MixVoice{"gone", std::nullopt}, "space", mix.id);
-    settings->setVoice(MixVoice{"b", std::nullopt}, "arrows", mix.id);
-    settings->setVoice(MixVoice{"main", std::nullopt}, "letters", mix.id);
+    const SoundMix mix = settings->mixLibrary().createMix("Mix");
+    settings->mixLibrary().setVoice(MixVoice{"c", std::nullopt}, "numberRow", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"b", std::nullopt}, "enter", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"gone", std::nullopt}, "space", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"b", std::nullopt}, "arrows", mix.id);
+    settings->mixLibrary().setVoice(MixVoice{"main", std::nullopt}, "letters", mix.id);
     const auto loads = player.sampleLoads();
     ASSERT_EQ(loads.size(), 6u);
     std::vector<std::string> ids;
@@ -358,7 +358,7 @@ TEST_F(SoundEngineKeyRoadTest, SetPackSelectsAndReloadsTheKitAndTheMixKits)
     EXPECT_EQ(loads.back()[1].files, (std::vector<std::string>{"b1.wav", "b2.wav", "b-up.wav"}));
 
     // A tuning change is no mix change.
-    settings->setTuning(PackTuning{}, "main");
+    settings->kitTunings().setTuning(PackTuning{}, "main");
     EXPECT_EQ(player.sampleLoads().size(), 6u);
 }
 
@@ -369,13 +369,13 @@ TEST_F(SoundEngineKeyRoadTest, CountersAtThe64BitLimitStayThere)
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     addMainKit();
     start("main");
-    settings->setKeystrokeCount(kMax);
-    settings->setDingCount(kMax);
-    settings->setClickCount(kMax);
+    settings->typingStats().setInteger(TypingStats::Counter::keystrokeCount, kMax);
+    settings->typingStats().setInteger(TypingStats::Counter::dingCount, kMax);
+    settings->typingStats().setInteger(TypingStats::Counter::clickCount, kMax);
     for (SoundEngine::Stat stat :
          {SoundEngine::Stat::keystrokeCount, SoundEngine::Stat::dingCount, SoundEngine::Stat::clickCount})
         engine->bumpStat(stat);
-    EXPECT_EQ(settings->keystrokeCount(), kMax);
-    EXPECT_EQ(settings->dingCount(), kMax);
-    EXPECT_EQ(settings->clickCount(), kMax);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), kMax);
+    EXPECT_EQ(settings->typingStats().dingCount(), kMax);
+    EXPECT_EQ(settings->typingStats().clickCount(), kMax);
 }

@@ -25,10 +25,10 @@ protected:
 TEST_F(SoundEnginePreviewTest, DemoPlaysFourNotesOnTheDemoQueueEvenWithSoundOff)
 {
     start("main");
-    settings->setIsEnabled(false);
-    settings->setTuning({1.3f, 0.6f, 0.5f, 1.0f}, "main");
-    settings->setPitchVariation(true);
-    settings->setIgnoreRapidKeys(true);
+    settings->preferences().setIsEnabled(false);
+    settings->kitTunings().setTuning({1.3f, 0.6f, 0.5f, 1.0f}, "main");
+    settings->preferences().setPitchVariation(true);
+    settings->preferences().setIgnoreRapidKeys(true);
 
     engine->playPackDemo();
     EXPECT_TRUE(plays().empty());
@@ -46,7 +46,7 @@ TEST_F(SoundEnginePreviewTest, DemoPlaysFourNotesOnTheDemoQueueEvenWithSoundOff)
         EXPECT_EQ(p.volume, 0.6f);
     }
     mainQueue.runPending();
-    EXPECT_EQ(settings->keystrokeCount(), 0);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 0);
 
     // A kit without the role either plays "default".
     engine->setPack(packStore->packWithId("plain"));
@@ -64,11 +64,11 @@ TEST_F(SoundEnginePreviewTest, DemoPlaysFourNotesOnTheDemoQueueEvenWithSoundOff)
 TEST_F(SoundEnginePreviewTest, KeyPreviewUsesTheTuningWithoutJitterSpatialWideningOrTheKeyRoadClamp)
 {
     start("main");
-    settings->setIsEnabled(false);
-    settings->setPitchVariation(true);
-    settings->setSpatialAudio(true);
-    settings->setIgnoreRapidKeys(true);
-    settings->setTonePitch(1.5f);
+    settings->preferences().setIsEnabled(false);
+    settings->preferences().setPitchVariation(true);
+    settings->preferences().setSpatialAudio(true);
+    settings->preferences().setIgnoreRapidKeys(true);
+    settings->preferences().setTonePitch(1.5f);
 
     struct Case
     {
@@ -84,8 +84,8 @@ TEST_F(SoundEnginePreviewTest, KeyPreviewUsesTheTuningWithoutJitterSpatialWideni
         {"rate clamp", {1.5f, 0.7f, 0.5f, 1}, true, 2.0f, 0.35f},
     };
     for (const Case& c : cases) {
-        settings->setTuning(c.tuning, "main");
-        settings->setStereoPanning(c.stereo);
+        settings->kitTunings().setTuning(c.tuning, "main");
+        settings->preferences().setStereoPanning(c.stereo);
         player.clear();
         const int draws = random.draws();
         engine->previewKey(kForwardDelete);
@@ -100,14 +100,14 @@ TEST_F(SoundEnginePreviewTest, KeyPreviewUsesTheTuningWithoutJitterSpatialWideni
         EXPECT_EQ(random.draws() - draws, 2) << c.name; // one file draw each, no jitter
     }
     mainQueue.runPending();
-    EXPECT_EQ(settings->keystrokeCount(), 0);
+    EXPECT_EQ(settings->typingStats().keystrokeCount(), 0);
 }
 
 TEST_F(SoundEnginePreviewTest, BellButtonPlaysTheSharedBellAtTheEffectsVolume)
 {
     start("main");
-    settings->setIsEnabled(false);
-    settings->setEffectsVolume(0.4f);
+    settings->preferences().setIsEnabled(false);
+    settings->preferences().setEffectsVolume(0.4f);
     engine->playDing();
     engine->playDing();
     mainQueue.runPending();
@@ -120,15 +120,15 @@ TEST_F(SoundEnginePreviewTest, BellButtonPlaysTheSharedBellAtTheEffectsVolume)
     EXPECT_EQ(p[0].rate, 1.0f);
     EXPECT_EQ(p[0].pan, 0.0f);
     EXPECT_EQ(p[0].volume, 0.4f);
-    EXPECT_EQ(settings->dingCount(), 0);
+    EXPECT_EQ(settings->typingStats().dingCount(), 0);
 }
 
 TEST_F(SoundEnginePreviewTest, MouseClicksBySoundOption)
 {
     start("main");
-    settings->setMouseClickSounds(true);
-    settings->setEffectsVolume(0.8f);
-    settings->setTuning({1.0f, 0.5f, 0.0f, 1.0f}, "main");
+    settings->preferences().setMouseClickSounds(true);
+    settings->preferences().setEffectsVolume(0.8f);
+    settings->kitTunings().setTuning({1.0f, 0.5f, 0.0f, 1.0f}, "main");
 
     struct Case
     {
@@ -155,14 +155,14 @@ TEST_F(SoundEnginePreviewTest, MouseClicksBySoundOption)
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.option) + (c.down ? " press" : " release");
-        settings->setMouseSoundId(c.option);
+        settings->preferences().setMouseSoundId(c.option);
         engine->loadMouseKit(c.option); // as applying the settings does
-        settings->setClickCount(0);
+        settings->typingStats().setInteger(TypingStats::Counter::clickCount, 0);
         player.clear();
         engine->handleMouse(c.button, c.down);
         mainQueue.runPending();
         // Every press counts, also one that found nothing to play.
-        EXPECT_EQ(settings->clickCount(), c.down ? 1 : 0) << name;
+        EXPECT_EQ(settings->typingStats().clickCount(), c.down ? 1 : 0) << name;
         const auto p = plays();
         if (!c.file) {
             EXPECT_TRUE(p.empty()) << name;
@@ -183,9 +183,9 @@ TEST_F(SoundEnginePreviewTest, MouseClicksBySoundOption)
     }
 
     // Match-keyboard follows the mix's letters kit.
-    const SoundMix mix = settings->createMix("Mix");
-    settings->setVoice(MixVoice{"plain", std::nullopt}, "letters", mix.id);
-    settings->setMouseSoundId("match-keyboard");
+    const SoundMix mix = settings->mixLibrary().createMix("Mix");
+    settings->mixLibrary().setVoice(MixVoice{"plain", std::nullopt}, "letters", mix.id);
+    settings->preferences().setMouseSoundId("match-keyboard");
     player.clear();
     engine->handleMouse(MouseButton::left, true);
     EXPECT_EQ(playedFiles(), std::vector<std::string>{"plain.wav"});
@@ -193,14 +193,14 @@ TEST_F(SoundEnginePreviewTest, MouseClicksBySoundOption)
 
     // Sound off or mouse sounds off: silent and not counted.
     for (bool soundOn : {false, true}) {
-        settings->setIsEnabled(soundOn);
-        settings->setMouseClickSounds(!soundOn);
-        settings->setClickCount(0);
+        settings->preferences().setIsEnabled(soundOn);
+        settings->preferences().setMouseClickSounds(!soundOn);
+        settings->typingStats().setInteger(TypingStats::Counter::clickCount, 0);
         player.clear();
         engine->handleMouse(MouseButton::left, true);
         mainQueue.runPending();
         EXPECT_TRUE(plays().empty());
-        EXPECT_EQ(settings->clickCount(), 0);
+        EXPECT_EQ(settings->typingStats().clickCount(), 0);
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(SoundEnginePreviewTest, SynthesisedClicksAreFixedPressRenderingsAndCached
         EXPECT_EQ(engine->synthMouseBuffer(c.profile, c.down), buffer);
     }
     // The same numbers every run: a second engine renders bit-identical samples.
-    auto other = SoundEngine::create(*packStore, player, *settings, notifications, mainQueue, demoQueue, clock, random);
+    auto other = SoundEngine::create(*packStore, player, *settings, mainQueue, demoQueue, clock, random);
     EXPECT_EQ(other->synthMouseBuffer(MouseProfile::deep, true)->samples,
               engine->synthMouseBuffer(MouseProfile::deep, true)->samples);
     EXPECT_NE(engine->synthMouseBuffer(MouseProfile::soft, true)->samples,
@@ -234,8 +234,8 @@ TEST_F(SoundEnginePreviewTest, SynthesisedClicksAreFixedPressRenderingsAndCached
 TEST_F(SoundEnginePreviewTest, MouseKitLoadsOnFirstUseAndOnEveryExplicitLoad)
 {
     start("main");
-    settings->setMouseClickSounds(true);
-    settings->setMouseSoundId("clicker");
+    settings->preferences().setMouseClickSounds(true);
+    settings->preferences().setMouseSoundId("clicker");
     EXPECT_FALSE(engine->loadedMouseKitID());
 
     auto mousePlays = [&] {
@@ -258,7 +258,7 @@ TEST_F(SoundEnginePreviewTest, MouseKitLoadsOnFirstUseAndOnEveryExplicitLoad)
     engine->handleMouse(MouseButton::left, true);
     EXPECT_EQ(mousePlays(), 1);
 
-    settings->setMouseSoundId("fullmouse");
+    settings->preferences().setMouseSoundId("fullmouse");
     engine->handleMouse(MouseButton::right, true);
     demoQueue.runPending();
     EXPECT_EQ(player.mouseLoads().size(), 2u);
@@ -275,7 +275,7 @@ TEST_F(SoundEnginePreviewTest, MouseKitLoadsOnFirstUseAndOnEveryExplicitLoad)
     EXPECT_EQ(engine->loadedMouseKitID(), "fullmouse");
 
     // A synthesised click leaves the mouse kit loaded.
-    settings->setMouseSoundId("synth-soft");
+    settings->preferences().setMouseSoundId("synth-soft");
     engine->handleMouse(MouseButton::left, true);
     EXPECT_EQ(engine->loadedMouseKitID(), "fullmouse");
     EXPECT_EQ(player.mouseLoads().size(), 3u);

@@ -1,7 +1,6 @@
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 
@@ -21,8 +20,7 @@ struct TypingFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings{defaults, center, queue};
+    SettingsStore settings{defaults, queue};
     TypingMonitor monitor{settings, queue, clock};
 
     // Waits `after` seconds (the 0.5 s refresh ticks on the way), then presses a key.
@@ -87,14 +85,14 @@ TEST(TypingMonitorTest, SessionFiguresAndLifetimeCountersFollowTheKeys)
     EXPECT_DOUBLE_EQ(f.monitor.sessionAccuracy(), 0.9);
     EXPECT_DOUBLE_EQ(f.monitor.sessionWPM(), (9.0 / 5) / (4.5 / 60));
     EXPECT_TRUE(f.monitor.isTyping());
-    EXPECT_EQ(f.settings.productiveKeys(), 9);
-    EXPECT_EQ(f.settings.corrections(), 1);
+    EXPECT_EQ(f.settings.typingStats().productiveKeys(), 9);
+    EXPECT_EQ(f.settings.typingStats().corrections(), 1);
     // Gaps come from the monotonic clock the monitor was given.
-    EXPECT_DOUBLE_EQ(f.settings.typingSeconds(), 4.5);
+    EXPECT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 4.5);
 
     f.press(0.0, kForwardDelete);
     EXPECT_EQ(f.monitor.sessionKeystrokes(), 11);
-    EXPECT_EQ(f.settings.corrections(), 2);
+    EXPECT_EQ(f.settings.typingStats().corrections(), 2);
 }
 
 TEST(TypingMonitorTest, APauseOfMoreThanFourSecondsEndsTheBurst)
@@ -106,7 +104,7 @@ TEST(TypingMonitorTest, APauseOfMoreThanFourSecondsEndsTheBurst)
 
     f.press(4.0, kA); // exactly 4 s continues the session
     EXPECT_EQ(f.monitor.sessionKeystrokes(), 2);
-    EXPECT_DOUBLE_EQ(f.settings.typingSeconds(), 4.0);
+    EXPECT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 4.0);
 
     int typingChanges = 0;
     QObject::connect(&f.monitor, &TypingMonitor::isTypingChanged, [&] { ++typingChanges; });
@@ -122,7 +120,7 @@ TEST(TypingMonitorTest, APauseOfMoreThanFourSecondsEndsTheBurst)
     f.press(0.1, kBackspace); // a new session
     EXPECT_EQ(f.monitor.sessionKeystrokes(), 1);
     EXPECT_DOUBLE_EQ(f.monitor.sessionAccuracy(), 0.0);
-    EXPECT_DOUBLE_EQ(f.settings.typingSeconds(), 4.0) << "the pause is not typing time";
+    EXPECT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 4.0) << "the pause is not typing time";
 }
 
 TEST(TypingMonitorTest, OnlyABurstOfTwentyFiveKeysOffersABestSpeed)
@@ -134,7 +132,7 @@ TEST(TypingMonitorTest, OnlyABurstOfTwentyFiveKeysOffersABestSpeed)
         const double wpm = f.monitor.sessionWPM();
         EXPECT_DOUBLE_EQ(wpm, (keys / 5.0) / ((keys - 1) * 0.25 / 60));
         f.queue.advance(5.0);
-        EXPECT_DOUBLE_EQ(f.settings.bestWPM(), keys >= 25 ? wpm : 0.0);
+        EXPECT_DOUBLE_EQ(f.settings.typingStats().bestWPM(), keys >= 25 ? wpm : 0.0);
         EXPECT_DOUBLE_EQ(f.monitor.lastWPM(), wpm);
         EXPECT_DOUBLE_EQ(f.monitor.liveWPM(), 0.0);
     }
@@ -143,7 +141,7 @@ TEST(TypingMonitorTest, OnlyABurstOfTwentyFiveKeysOffersABestSpeed)
 TEST(TypingMonitorTest, WithStatisticsOffNothingIsCounted)
 {
     TypingFixture f;
-    f.settings.setStatsEnabled(false);
+    f.settings.preferences().setStatsEnabled(false);
     const auto writesBefore = f.defaults.writes().size();
     f.presses(30, 0.2);
     f.press(0.2, kBackspace);
@@ -153,8 +151,8 @@ TEST(TypingMonitorTest, WithStatisticsOffNothingIsCounted)
     EXPECT_FALSE(f.monitor.isTyping());
     EXPECT_DOUBLE_EQ(f.monitor.liveWPM(), 0.0);
     EXPECT_EQ(f.monitor.lastKeystrokes(), 0);
-    EXPECT_EQ(f.settings.productiveKeys(), 0);
-    EXPECT_DOUBLE_EQ(f.settings.typingSeconds(), 0.0);
+    EXPECT_EQ(f.settings.typingStats().productiveKeys(), 0);
+    EXPECT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 0.0);
     EXPECT_EQ(f.defaults.writes().size(), writesBefore) << "no statistics flush";
 }
 
@@ -162,11 +160,11 @@ TEST(TypingMonitorTest, AClockThatGoesBackNeverShrinksTheTypingTime)
 {
     TypingFixture f;
     f.presses(3, 1.0);
-    ASSERT_DOUBLE_EQ(f.settings.typingSeconds(), 2.0);
+    ASSERT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 2.0);
     f.clock.set(f.clock.now() - 3600);
     f.press(0, kA);
     f.press(1.0, kA);
-    EXPECT_DOUBLE_EQ(f.settings.typingSeconds(), 3.0);
+    EXPECT_DOUBLE_EQ(f.settings.typingStats().typingSeconds(), 3.0);
     EXPECT_EQ(f.monitor.sessionKeystrokes(), 2) << "the step back counts as a pause";
 }
 
@@ -182,5 +180,5 @@ TEST(TypingMonitorTest, KeysAreCountedOnTheMainQueueAndNotAfterTheMonitorIsGone)
     gone->handleKey(kA, true);
     gone.reset();
     f.queue.advance(1.0);
-    EXPECT_EQ(f.settings.productiveKeys(), 1);
+    EXPECT_EQ(f.settings.typingStats().productiveKeys(), 1);
 }

@@ -11,7 +11,7 @@
 namespace {
 using Fixture = SettingsStoreFixture;
 
-const QStringList kMixPosts{kMixChangedNotification, kSettingsChangedNotification};
+const QStringList kMixPosts{kMixesChanged};
 
 MixVoice voiceOf(std::optional<std::string> packId, std::optional<std::string> sound = std::nullopt)
 {
@@ -42,15 +42,15 @@ TEST(Mixes, CreateMixTrimsSlugsAndNumbersIds)
         auto store = f.make();
         for (int i = 0; i < c.names.size(); ++i) {
             f.reset();
-            SoundMix mix = store->createMix(c.names[i]);
+            SoundMix mix = store->mixLibrary().createMix(c.names[i]);
             EXPECT_EQ(mix.id, c.ids[i]);
             EXPECT_EQ(mix.name, c.storedNames[i]);
-            EXPECT_EQ(store->activeMixId(), c.ids[i]);
+            EXPECT_EQ(store->mixLibrary().activeMixId(), c.ids[i]);
             EXPECT_EQ(f.posted, kMixPosts);
             EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue(QString::fromStdString(c.ids[i])));
         }
-        ASSERT_EQ(store->mixes().size(), c.ids.size());
-        EXPECT_EQ(store->mixes().back().id, c.ids.back());
+        ASSERT_EQ(store->mixLibrary().mixes().size(), c.ids.size());
+        EXPECT_EQ(store->mixLibrary().mixes().back().id, c.ids.back());
     }
 }
 
@@ -58,39 +58,40 @@ TEST(Mixes, OperationsOnUnknownIdsChangeAndPostNothing)
 {
     Fixture f;
     auto store = f.make();
-    store->createMix("A");
+    store->mixLibrary().createMix("A");
     f.reset();
-    store->updateMix(SoundMix{"nope", "X", {}});
-    store->setActiveMix(std::string("nope"));
-    store->setVoice(voiceOf("cream"), "letters", "nope");
+    store->mixLibrary().updateMix(SoundMix{"nope", "X", {}});
+    store->mixLibrary().setActiveMix(std::string("nope"));
+    store->mixLibrary().setVoice(voiceOf("cream"), "letters", "nope");
     EXPECT_TRUE(f.defaults.writes().empty());
     EXPECT_TRUE(f.posted.isEmpty());
     // Deleting an unknown id still saves and posts.
-    store->deleteMix("nope");
+    store->mixLibrary().deleteMix("nope");
     EXPECT_EQ(f.posted, kMixPosts);
-    EXPECT_EQ(store->mixes().size(), 1u);
+    EXPECT_EQ(store->mixLibrary().mixes().size(), 1u);
 }
 
 TEST(Mixes, SetVoiceStoresOrRemovesAndTheActiveVoiceIsPublishedBeforeThePosts)
 {
     Fixture f;
     auto store = f.make();
-    const SoundMix mix = store->createMix("Desk");
+    const SoundMix mix = store->mixLibrary().createMix("Desk");
     std::optional<MixVoice> seenAtPost;
-    f.notifications.observe(kMixChangedNotification, store.get(), [&] { seenAtPost = store->voice("letters"); });
+    QObject::connect(&store->mixLibrary(), &MixLibrary::changed,
+                     [&] { seenAtPost = store->mixLibrary().voice("letters"); });
 
-    store->setVoice(voiceOf("cream"), "letters", mix.id);
+    store->mixLibrary().setVoice(voiceOf("cream"), "letters", mix.id);
     EXPECT_EQ(seenAtPost, voiceOf("cream"));
-    store->setVoice(voiceOf(std::nullopt, "enter"), "space", mix.id);
-    EXPECT_EQ(store->voice("space"), voiceOf(std::nullopt, "enter"));
+    store->mixLibrary().setVoice(voiceOf(std::nullopt, "enter"), "space", mix.id);
+    EXPECT_EQ(store->mixLibrary().voice("space"), voiceOf(std::nullopt, "enter"));
     const QJsonObject stored = f.defaults.value("soundMixes")->toArray()[0].toObject();
     EXPECT_EQ(stored["assignments"].toObject(),
               (QJsonObject{{"letters", QJsonObject{{"packId", "cream"}}}, {"space", QJsonObject{{"sound", "enter"}}}}));
 
-    store->setVoice(MixVoice{}, "letters", mix.id);
-    store->setVoice(std::nullopt, "space", mix.id);
-    EXPECT_FALSE(store->voice("letters"));
-    EXPECT_TRUE(store->mixes()[0].assignments.empty());
+    store->mixLibrary().setVoice(MixVoice{}, "letters", mix.id);
+    store->mixLibrary().setVoice(std::nullopt, "space", mix.id);
+    EXPECT_FALSE(store->mixLibrary().voice("letters"));
+    EXPECT_TRUE(store->mixLibrary().mixes()[0].assignments.empty());
     EXPECT_FALSE(seenAtPost);
 }
 
@@ -98,23 +99,23 @@ TEST(Mixes, DeletingOrDeselectingTheActiveMixRemovesActiveMixId)
 {
     Fixture f;
     auto store = f.make();
-    store->createMix("One");
-    store->createMix("Two");
+    store->mixLibrary().createMix("One");
+    store->mixLibrary().createMix("Two");
     f.reset();
-    store->setActiveMix(std::nullopt);
+    store->mixLibrary().setActiveMix(std::nullopt);
     EXPECT_FALSE(f.defaults.value("activeMixId"));
     EXPECT_EQ(f.posted, kMixPosts);
-    EXPECT_EQ(store->activeMixSnapshot(), nullptr);
+    EXPECT_EQ(store->mixLibrary().activeMixSnapshot(), nullptr);
 
-    store->setActiveMix(std::string("one"));
-    EXPECT_EQ(store->activeMixSnapshot()->id, "one");
+    store->mixLibrary().setActiveMix(std::string("one"));
+    EXPECT_EQ(store->mixLibrary().activeMixSnapshot()->id, "one");
     f.reset();
-    store->deleteMix("one");
-    EXPECT_FALSE(store->activeMixId());
+    store->mixLibrary().deleteMix("one");
+    EXPECT_FALSE(store->mixLibrary().activeMixId());
     EXPECT_FALSE(f.defaults.value("activeMixId"));
     EXPECT_EQ(f.posted, kMixPosts);
-    ASSERT_EQ(store->mixes().size(), 1u);
-    EXPECT_EQ(store->mixes()[0].id, "two");
+    ASSERT_EQ(store->mixLibrary().mixes().size(), 1u);
+    EXPECT_EQ(store->mixLibrary().mixes()[0].id, "two");
 }
 
 TEST(Mixes, StoredMixesLoadPlainStringVoicesKeepUnknownGroupsAndWriteBackObjects)
@@ -132,11 +133,11 @@ TEST(Mixes, StoredMixesLoadPlainStringVoicesKeepUnknownGroupsAndWriteBackObjects
     f.defaults.seed("activeMixId", "desk");
     auto store = f.make();
     EXPECT_TRUE(f.defaults.writes().empty());
-    EXPECT_EQ(store->voice("letters"), voiceOf("cream"));
-    EXPECT_EQ(store->voice("space"), voiceOf("ink", "a"));
-    EXPECT_EQ(store->voice("trackpad"), MixVoice{});
+    EXPECT_EQ(store->mixLibrary().voice("letters"), voiceOf("cream"));
+    EXPECT_EQ(store->mixLibrary().voice("space"), voiceOf("ink", "a"));
+    EXPECT_EQ(store->mixLibrary().voice("trackpad"), MixVoice{});
 
-    store->saveMixes();
+    store->mixLibrary().saveMixes();
     const QJsonObject assignments = f.defaults.value("soundMixes")->toArray()[0].toObject()["assignments"].toObject();
     EXPECT_EQ(assignments["letters"], (QJsonObject{{"packId", "cream"}}));
     EXPECT_TRUE(assignments.contains("trackpad"));
@@ -161,13 +162,13 @@ TEST(Mixes, AnUnreadableMixIsSkippedWithALogLineAndStaysInTheFileAsItWas)
         f.defaults.seed("activeMixId", "good");
         LogCapture log("app.morvane.sonvyl.settings");
         auto store = f.make();
-        ASSERT_EQ(store->mixes().size(), 1u);
-        EXPECT_EQ(store->mixes()[0].id, "good");
-        EXPECT_EQ(store->activeMixId(), "good");
+        ASSERT_EQ(store->mixLibrary().mixes().size(), 1u);
+        EXPECT_EQ(store->mixLibrary().mixes()[0].id, "good");
+        EXPECT_EQ(store->mixLibrary().activeMixId(), "good");
         EXPECT_TRUE(log.has({"soundMixes", "entry 1", "kept"}));
         EXPECT_TRUE(f.defaults.writes().empty());
 
-        store->createMix("Fresh");
+        store->mixLibrary().createMix("Fresh");
         const QJsonArray stored = f.defaults.value("soundMixes")->toArray();
         ASSERT_EQ(stored.size(), 3);
         EXPECT_EQ(stored[0].toObject()["id"], "good");
@@ -176,7 +177,7 @@ TEST(Mixes, AnUnreadableMixIsSkippedWithALogLineAndStaysInTheFileAsItWas)
         // Read back, the same two load and the same one is kept.
         Fixture again;
         again.defaults.seed("soundMixes", stored);
-        EXPECT_EQ(again.make()->mixes().size(), 2u);
+        EXPECT_EQ(again.make()->mixLibrary().mixes().size(), 2u);
     }
 }
 
@@ -187,8 +188,8 @@ TEST(Mixes, StoredMixesThatAreNoListLoadEmptyAndStayUntilTheNextSave)
     f.defaults.seed("activeMixId", "a");
     LogCapture log("app.morvane.sonvyl.settings");
     auto store = f.make();
-    EXPECT_TRUE(store->mixes().empty());
-    EXPECT_FALSE(store->activeMixId()); // names no loaded mix
+    EXPECT_TRUE(store->mixLibrary().mixes().empty());
+    EXPECT_FALSE(store->mixLibrary().activeMixId()); // names no loaded mix
     EXPECT_TRUE(log.has({"soundMixes", "not a list"}));
     EXPECT_EQ(f.defaults.value("soundMixes"), (QJsonObject{{"id", "a"}}));
     EXPECT_EQ(f.defaults.value("activeMixId"), QJsonValue("a"));
@@ -200,27 +201,27 @@ TEST(Mixes, ANewMixTakesNoIdAKeptUnreadableMixHolds)
     Fixture f;
     f.defaults.seed("soundMixes", QJsonArray{QJsonObject{{"id", "fresh"}, {"name", 1}}});
     auto store = f.make();
-    EXPECT_EQ(store->createMix("Fresh").id, "fresh-2");
+    EXPECT_EQ(store->mixLibrary().createMix("Fresh").id, "fresh-2");
 }
 
 TEST(Tunings, NeutralUntilSetThenExactAndStoredAsOneObject)
 {
     Fixture f;
     auto store = f.make();
-    EXPECT_EQ(store->tuning("cream"), (PackTuning{1, 1, 0.04f, 1}));
-    store->setTuning(PackTuning{1.2f, 0.8f, 0, 1.5f}, "cream");
-    EXPECT_EQ(store->tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
-    EXPECT_EQ(f.posted, QStringList{kSettingsChangedNotification});
+    EXPECT_EQ(store->kitTunings().tuning("cream"), (PackTuning{1, 1, 0.04f, 1}));
+    store->kitTunings().setTuning(PackTuning{1.2f, 0.8f, 0, 1.5f}, "cream");
+    EXPECT_EQ(store->kitTunings().tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
+    EXPECT_EQ(f.posted, QStringList{kTuningsChanged});
     EXPECT_EQ(
         *f.defaults.value("packTunings"),
         (QJsonObject{{"cream", QJsonObject{{"pitch", 1.2}, {"gain", 0.8}, {"variation", 0}, {"panWidth", 1.5}}}}));
 
     store = f.make();
-    EXPECT_EQ(store->tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
+    EXPECT_EQ(store->kitTunings().tuning("cream"), (PackTuning{1.2f, 0.8f, 0, 1.5f}));
 
     f.reset();
-    store->setTuning(PackTuning{std::numeric_limits<float>::infinity(), 1, 0.04f, 1}, "ink");
-    EXPECT_EQ(store->tuning("ink"), PackTuning::neutral());
+    store->kitTunings().setTuning(PackTuning{std::numeric_limits<float>::infinity(), 1, 0.04f, 1}, "ink");
+    EXPECT_EQ(store->kitTunings().tuning("ink"), PackTuning::neutral());
     EXPECT_TRUE(f.defaults.writes().empty());
 }
 
@@ -245,15 +246,15 @@ TEST(Tunings, AnUnreadableTuningIsSkippedWithALogLineAndStaysInTheFileUntilItsKi
         f.defaults.seed("packTunings", QJsonObject{{"cream", good}, {"ink", ink}});
         LogCapture log("app.morvane.sonvyl.settings");
         auto store = f.make();
-        EXPECT_EQ(store->tuning("cream"), (PackTuning{1.5f, 1, 0.1f, 1}));
-        EXPECT_EQ(store->tuning("ink"), PackTuning::neutral());
+        EXPECT_EQ(store->kitTunings().tuning("cream"), (PackTuning{1.5f, 1, 0.1f, 1}));
+        EXPECT_EQ(store->kitTunings().tuning("ink"), PackTuning::neutral());
         EXPECT_TRUE(log.has({"packTunings", "ink", "kept"}));
 
-        store->setTuning(PackTuning{0.9f, 1, 0, 1}, "milk");
+        store->kitTunings().setTuning(PackTuning{0.9f, 1, 0, 1}, "milk");
         QJsonObject stored = f.defaults.value("packTunings")->toObject();
         EXPECT_EQ(stored.keys(), (QStringList{"cream", "ink", "milk"}));
         EXPECT_EQ(stored["ink"], ink);
-        store->setTuning(PackTuning{0.8f, 1, 0, 1}, "ink");
+        store->kitTunings().setTuning(PackTuning{0.8f, 1, 0, 1}, "ink");
         stored = f.defaults.value("packTunings")->toObject();
         EXPECT_EQ(stored["ink"], (QJsonObject{{"pitch", 0.8}, {"gain", 1}, {"variation", 0}, {"panWidth", 1}}));
     }
@@ -261,7 +262,7 @@ TEST(Tunings, AnUnreadableTuningIsSkippedWithALogLineAndStaysInTheFileUntilItsKi
     f.defaults.seed("packTunings", QJsonArray{good});
     LogCapture log("app.morvane.sonvyl.settings");
     auto store = f.make();
-    EXPECT_EQ(store->tuning("cream"), PackTuning::neutral());
+    EXPECT_EQ(store->kitTunings().tuning("cream"), PackTuning::neutral());
     EXPECT_TRUE(log.has({"packTunings", "not an object"}));
     EXPECT_EQ(f.defaults.value("packTunings"), QJsonArray{good});
 }
@@ -270,28 +271,28 @@ TEST(MixesAndTunings, ReadersOnAnotherThreadSeeOnlyWholeValues)
 {
     Fixture f;
     auto store = f.make();
-    const SoundMix mix = store->createMix("Live");
+    const SoundMix mix = store->mixLibrary().createMix("Live");
     const MixVoice a = voiceOf("a-kit-with-a-long-identifier", "enter");
     const MixVoice b = voiceOf("b-kit-with-a-long-identifier", "space");
     const PackTuning ta{1.1f, 0.9f, 0.02f, 1}, tb{0.7f, 1.3f, 0.2f, 0.5f};
-    store->setVoice(a, "letters", mix.id);
-    store->setTuning(ta, "cream");
+    store->mixLibrary().setVoice(a, "letters", mix.id);
+    store->kitTunings().setTuning(ta, "cream");
 
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
     std::thread reader([&] {
         while (!stop.load(std::memory_order_relaxed)) {
-            auto v = store->voice("letters");
-            auto t = store->tuning("cream");
-            auto snapshot = store->activeMixSnapshot();
+            auto v = store->mixLibrary().voice("letters");
+            auto t = store->kitTunings().tuning("cream");
+            auto snapshot = store->mixLibrary().activeMixSnapshot();
             const MixVoice* sv = snapshot ? snapshot->voice("letters") : nullptr;
             if (!v || (*v != a && *v != b) || (t != ta && t != tb) || !sv || (*sv != a && *sv != b))
                 torn.fetch_add(1);
         }
     });
     for (int i = 0; i < 1000; ++i) {
-        store->setVoice(i % 2 ? b : a, "letters", mix.id);
-        store->setTuning(i % 2 ? tb : ta, "cream");
+        store->mixLibrary().setVoice(i % 2 ? b : a, "letters", mix.id);
+        store->kitTunings().setTuning(i % 2 ? tb : ta, "cream");
     }
     stop = true;
     reader.join();

@@ -66,11 +66,11 @@ TEST(SettingsStore, AFreshStoreHoldsTheDefaultsAndLoadingWritesAndPostsNothing)
     auto store = f.make();
     ASSERT_EQ(kDefaults.size(), 34u);
     for (const auto& [name, expected] : kDefaults)
-        EXPECT_EQ(store->property(name), expected) << name;
+        EXPECT_EQ(store->preferences().property(name), expected) << name;
     for (const QString& counter : kCounterKeys)
-        EXPECT_EQ(store->property(counter.toLatin1()).toDouble(), 0.0) << counter.toStdString();
-    EXPECT_TRUE(store->mixes().empty());
-    EXPECT_FALSE(store->activeMixId());
+        EXPECT_EQ(store->typingStats().property(counter.toLatin1()).toDouble(), 0.0) << counter.toStdString();
+    EXPECT_TRUE(store->mixLibrary().mixes().empty());
+    EXPECT_FALSE(store->mixLibrary().activeMixId());
     EXPECT_TRUE(f.defaults.writes().empty());
     EXPECT_TRUE(f.posted.isEmpty());
 }
@@ -79,26 +79,26 @@ TEST(SettingsStore, EverySetterNotifiesWritesItsKeyAndPostsOnceEvenWithoutAChang
 {
     Fixture f;
     auto store = f.make();
-    const QMetaObject* meta = store->metaObject();
+    const QMetaObject* meta = store->preferences().metaObject();
     for (const auto& [name, value] : kDefaults) {
         SCOPED_TRACE(name);
         if (QString(name) == "outputDeviceUID" || QString(name) == "selectedPackId")
             continue; // none removes the key, see below
         QMetaProperty property = meta->property(meta->indexOfProperty(name));
-        QSignalSpy changed(store.get(), property.notifySignal());
+        QSignalSpy changed(&store->preferences(), property.notifySignal());
         f.defaults.clearWrites();
         f.posted.clear();
-        ASSERT_TRUE(property.write(store.get(), value));
+        ASSERT_TRUE(property.write(&store->preferences(), value));
         EXPECT_EQ(changed.count(), 1);
         ASSERT_EQ(f.defaults.writes().size(), 1u);
         EXPECT_EQ(f.defaults.writes()[0].key, name);
         QVariant stored = f.defaults.writes()[0].value->toVariant();
         ASSERT_TRUE(stored.convert(value.metaType()));
         EXPECT_EQ(stored, value);
-        EXPECT_EQ(f.posted, QStringList{kSettingsChangedNotification});
+        EXPECT_EQ(f.posted, QStringList{kPreferencesChanged});
     }
     // A Float goes to disk as the shortest decimal of the float.
-    store->setVolume(0.6f);
+    store->preferences().setVolume(0.6f);
     EXPECT_EQ(f.defaults.value("volume"), QJsonValue(0.6));
 }
 
@@ -106,20 +106,20 @@ TEST(SettingsStore, AnOptionalTextSetToNoneRemovesItsKeyAndReadsNoneAfterARestar
 {
     Fixture f;
     auto store = f.make();
-    store->setSelectedPackId("cream");
-    store->setOutputDeviceUID("alsa_output.usb");
+    store->preferences().setSelectedPackId("cream");
+    store->preferences().setOutputDeviceUID("alsa_output.usb");
     EXPECT_EQ(f.defaults.value("selectedPackId"), QJsonValue("cream"));
     f.defaults.clearWrites();
     f.posted.clear();
-    store->setSelectedPackId(QString());
-    store->setOutputDeviceUID(QString());
+    store->preferences().setSelectedPackId(QString());
+    store->preferences().setOutputDeviceUID(QString());
     ASSERT_EQ(f.defaults.writes().size(), 2u);
     EXPECT_FALSE(f.defaults.writes()[0].value);
     EXPECT_FALSE(f.defaults.writes()[1].value);
     EXPECT_EQ(f.posted.size(), 2);
     store = f.make();
-    EXPECT_TRUE(store->selectedPackId().isNull());
-    EXPECT_TRUE(store->outputDeviceUID().isNull());
+    EXPECT_TRUE(store->preferences().selectedPackId().isNull());
+    EXPECT_TRUE(store->preferences().outputDeviceUID().isNull());
 }
 
 TEST(SettingsStore, StoredValuesLoadOnlyWhenTheyHaveTheSettingsType)
@@ -158,7 +158,10 @@ TEST(SettingsStore, StoredValuesLoadOnlyWhenTheyHaveTheSettingsType)
         Fixture f;
         f.defaults.seed(c.key, c.stored);
         auto store = f.make();
-        EXPECT_EQ(store->property(c.key), c.expected);
+        const QObject& part = store->preferences().property(c.key).isValid()
+                                  ? static_cast<const QObject&>(store->preferences())
+                                  : store->typingStats();
+        EXPECT_EQ(part.property(c.key), c.expected);
         EXPECT_TRUE(f.defaults.writes().empty());
         EXPECT_EQ(f.defaults.value(c.key), c.stored);
     }
@@ -168,10 +171,10 @@ TEST(SettingsStore, FloatSettersRefuseNumbersThatAreNotFinite)
 {
     Fixture f;
     auto store = f.make();
-    store->setVolume(std::numeric_limits<float>::quiet_NaN());
-    store->setTonePitch(std::numeric_limits<float>::infinity());
-    EXPECT_EQ(store->volume(), 0.6f);
-    EXPECT_EQ(store->tonePitch(), 1.0f);
+    store->preferences().setVolume(std::numeric_limits<float>::quiet_NaN());
+    store->preferences().setTonePitch(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->preferences().volume(), 0.6f);
+    EXPECT_EQ(store->preferences().tonePitch(), 1.0f);
     EXPECT_TRUE(f.defaults.writes().empty());
     EXPECT_TRUE(f.posted.isEmpty());
 }
@@ -181,7 +184,7 @@ TEST(SettingsStore, CountersAreWrittenOnce10SecondsAfterTheLastCountedEventInOrd
     Fixture f;
     auto store = f.make();
     for (int i = 0; i < 11; ++i) {
-        store->incrementProductiveKeys();
+        store->typingStats().incrementProductiveKeys();
         f.queue.advance(5);
     }
     EXPECT_TRUE(f.defaults.writes().empty());
@@ -199,7 +202,7 @@ TEST(SettingsStore, TypingArmsOneFlushTimerNotOnePerKey)
     auto store = f.make();
     // Eight keys a second for 10 s (steps a double holds exactly): the last one at 9.875 s.
     for (int i = 0; i < 80; ++i) {
-        store->incrementProductiveKeys();
+        store->typingStats().incrementProductiveKeys();
         f.queue.advance(0.125);
     }
     EXPECT_EQ(f.queue.pendingTimers(), 1u);
@@ -214,26 +217,26 @@ TEST(SettingsStore, StatisticsOperations)
 {
     Fixture f;
     auto store = f.make();
-    store->recordWPM(60);
-    store->recordWPM(60); // equal is no new best
-    store->recordWPM(50);
-    store->incrementCorrections();
-    EXPECT_EQ(store->bestWPM(), 60);
-    EXPECT_EQ(store->corrections(), 1);
+    store->typingStats().recordWPM(60);
+    store->typingStats().recordWPM(60); // equal is no new best
+    store->typingStats().recordWPM(50);
+    store->typingStats().incrementCorrections();
+    EXPECT_EQ(store->typingStats().bestWPM(), 60);
+    EXPECT_EQ(store->typingStats().corrections(), 1);
 
-    store->setStatsEnabled(false);
+    store->preferences().setStatsEnabled(false);
     f.defaults.clearWrites();
     f.posted.clear();
-    store->incrementProductiveKeys();
-    store->incrementCorrections();
-    store->recordWPM(99);
-    EXPECT_EQ(store->productiveKeys(), 0);
-    EXPECT_EQ(store->corrections(), 1);
-    EXPECT_EQ(store->bestWPM(), 60);
+    store->typingStats().incrementProductiveKeys();
+    store->typingStats().incrementCorrections();
+    store->typingStats().recordWPM(99);
+    EXPECT_EQ(store->typingStats().productiveKeys(), 0);
+    EXPECT_EQ(store->typingStats().corrections(), 1);
+    EXPECT_EQ(store->typingStats().bestWPM(), 60);
 
     // Reset ignores statsEnabled and writes at once.
-    store->setKeystrokeCount(500);
-    store->resetStats();
+    store->typingStats().setInteger(TypingStats::Counter::keystrokeCount, 500);
+    store->typingStats().resetStats();
     EXPECT_EQ(f.writtenKeys(), kCounterKeys);
     for (const auto& w : f.defaults.writes())
         EXPECT_EQ(w.value->toDouble(), 0.0);
@@ -251,11 +254,11 @@ TEST(SettingsStore, StatisticsOperations)
         {300, 100, 30.0, 120.0, 0.75},
     };
     for (const Case& c : cases) {
-        store->setProductiveKeys(c.productive);
-        store->setCorrections(c.corrections);
-        store->setTypingSeconds(c.seconds);
-        EXPECT_DOUBLE_EQ(store->averageWPM(), c.wpm);
-        EXPECT_DOUBLE_EQ(store->accuracy(), c.accuracy);
+        store->typingStats().setInteger(TypingStats::Counter::productiveKeys, c.productive);
+        store->typingStats().setInteger(TypingStats::Counter::corrections, c.corrections);
+        store->typingStats().setReal(TypingStats::Counter::typingSeconds, c.seconds);
+        EXPECT_DOUBLE_EQ(store->typingStats().averageWPM(), c.wpm);
+        EXPECT_DOUBLE_EQ(store->typingStats().accuracy(), c.accuracy);
     }
 }
 
@@ -264,7 +267,7 @@ TEST(SettingsStore, APendingFlushNeverRunsOnADeadStore)
     Fixture f;
     {
         auto store = f.make();
-        store->incrementProductiveKeys();
+        store->typingStats().incrementProductiveKeys();
     }
     f.queue.advance(20);
     EXPECT_TRUE(f.defaults.writes().empty());
@@ -287,15 +290,14 @@ TEST(SettingsStore, AFileOfWrongTypesLoadsDefaultsAndLosesNothingUntilThatSettin
     }
     FakeClock clock(0);
     ManualMainQueue queue(&clock);
-    NotificationCenter notifications;
     {
         JsonFileUserDefaults defaults(path, queue);
-        SettingsStore store(defaults, notifications, queue);
-        EXPECT_EQ(store.volume(), 0.6f);
-        EXPECT_TRUE(store.isEnabled());
-        EXPECT_FALSE(store.keyUpSoundsEnabled());
-        EXPECT_EQ(store.tuning("cream"), PackTuning::neutral());
-        store.setSpatialAudio(true);
+        SettingsStore store(defaults, queue);
+        EXPECT_EQ(store.preferences().volume(), 0.6f);
+        EXPECT_TRUE(store.preferences().isEnabled());
+        EXPECT_FALSE(store.preferences().keyUpSoundsEnabled());
+        EXPECT_EQ(store.kitTunings().tuning("cream"), PackTuning::neutral());
+        store.preferences().setSpatialAudio(true);
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -312,15 +314,15 @@ TEST(SettingsStore, OtherThreadsReadSettingsWhole)
     std::atomic<int> torn{0};
     std::thread reader([&] {
         while (!stop.load(std::memory_order_relaxed)) {
-            const float v = store->volume();
-            const QString id = store->mouseSoundId();
+            const float v = store->preferences().volume();
+            const QString id = store->preferences().mouseSoundId();
             if ((v != 0.6f && v != 0.2f) || (id != "synth-soft" && id != "typewriter-long-name-for-heap"))
                 torn.fetch_add(1);
         }
     });
     for (int i = 0; i < 2000; ++i) {
-        store->setVolume(i % 2 ? 0.2f : 0.6f);
-        store->setMouseSoundId(i % 2 ? "typewriter-long-name-for-heap" : "synth-soft");
+        store->preferences().setVolume(i % 2 ? 0.2f : 0.6f);
+        store->preferences().setMouseSoundId(i % 2 ? "typewriter-long-name-for-heap" : "synth-soft");
     }
     stop = true;
     reader.join();
@@ -335,11 +337,86 @@ TEST(SettingsStore, CountersAtThe64BitLimitStayThere)
     f.defaults.seed("productiveKeys", 1e300);
     f.defaults.seed("corrections", QString::number(kMax));
     auto store = f.make();
-    store->incrementProductiveKeys();
-    store->incrementCorrections();
-    EXPECT_EQ(store->productiveKeys(), kMax);
-    EXPECT_EQ(store->corrections(), kMax);
+    store->typingStats().incrementProductiveKeys();
+    store->typingStats().incrementCorrections();
+    EXPECT_EQ(store->typingStats().productiveKeys(), kMax);
+    EXPECT_EQ(store->typingStats().corrections(), kMax);
     f.queue.advance(10);
     EXPECT_EQ(f.defaults.value("productiveKeys"), QJsonValue(kMax));
     EXPECT_EQ(f.defaults.value("corrections"), QJsonValue(kMax));
+}
+
+// tests/core/model/fixtures/settings.json was written by the store before it was split into its
+// parts: every setting away from its default, the counters, two mixes and an active one, two
+// tunings, an unreadable mix and tuning, and a key the store does not know.
+TEST(SettingsStore, ASettingsFileLoadsAndIsWrittenBackByteForByte)
+{
+    QFile fixture(qEnvironmentVariable("SONVYL_SOURCE_DIR") + "/tests/core/model/fixtures/settings.json");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    {
+        QFile copy(path);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(original);
+    }
+    FakeClock clock(0);
+    ManualMainQueue queue(&clock);
+    JsonFileUserDefaults defaults(path, queue);
+    SettingsStore store(defaults, queue);
+    EXPECT_EQ(store.preferences().selectedPackId(), "novelkeys-cream");
+    EXPECT_EQ(store.typingStats().keystrokeCount(), 123456789012);
+    EXPECT_EQ(store.mixLibrary().activeMixId(), std::optional<std::string>("desk-mix"));
+    ASSERT_EQ(store.mixLibrary().mixes().size(), 2u);
+    EXPECT_EQ(store.kitTunings().tuning("velvet"), (PackTuning{0.9f, 1.2f, 0.0f, 1.0f}));
+
+    // Written from memory alone: every part writes back everything it read.
+    ASSERT_TRUE(QFile::remove(path));
+    Preferences& preferences = store.preferences();
+    const QMetaObject* meta = preferences.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        ASSERT_TRUE(property.write(&preferences, property.read(&preferences))) << property.name();
+    }
+    store.typingStats().flushStats();
+    store.mixLibrary().saveMixes();
+    store.kitTunings().setTuning(store.kitTunings().tuning("velvet"), "velvet");
+    defaults.flush();
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), original.toStdString());
+}
+
+// The panel's slider writes through its page model, the sound page's binds the property: both
+// land in the one setter and its one check.
+TEST(SettingsStore, TheVolumeStaysWithinZeroToOneOnEveryRoadAndANumberThatIsNotFiniteIsRefused)
+{
+    const struct
+    {
+        float written;
+        float kept;
+    } cases[] = {{0.45f, 0.45f},
+                 {1.7f, 1.0f},
+                 {-0.25f, 0.0f},
+                 {std::numeric_limits<float>::infinity(), 0.45f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.45f}};
+    Fixture f;
+    auto store = f.make();
+    Preferences& preferences = store->preferences();
+    const QMetaProperty property =
+        preferences.metaObject()->property(preferences.metaObject()->indexOfProperty("volume"));
+    for (bool binding : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.written) + (binding ? " through the property" : " through the setter"));
+            preferences.setVolume(0.45f);
+            if (binding)
+                property.write(&preferences, c.written);
+            else
+                preferences.setVolume(c.written);
+            EXPECT_EQ(preferences.volume(), c.kept);
+            EXPECT_EQ(f.defaults.value("volume"), MixJson::floatValue(c.kept));
+        }
+    }
 }

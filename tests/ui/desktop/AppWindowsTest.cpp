@@ -97,7 +97,7 @@ TEST(AppWindowsTest, SettingsWindowIsMadeOnceAndOpensOnTheAskedPage)
         expected.insert(expected.end(), again.begin(), again.end());
     EXPECT_EQ(h.system.takeCalls(), expected);
     EXPECT_EQ(h.studio.writesOf("lastSettingsPage"), (std::vector<QJsonValue>{"about", "create"}));
-    EXPECT_EQ(h.studio.settings->lastSettingsPage(), "create");
+    EXPECT_EQ(h.studio.settings->preferences().lastSettingsPage(), "create");
 }
 
 TEST(AppWindowsTest, FirstOnboardingCloseRevealsThePanelAfterADelay)
@@ -126,7 +126,7 @@ TEST(AppWindowsTest, FirstOnboardingCloseRevealsThePanelAfterADelay)
         h.system.takeCalls();
 
         h.system.finishOnboarding();
-        EXPECT_TRUE(h.studio.settings->hasSeenWelcome());
+        EXPECT_TRUE(h.studio.settings->preferences().hasSeenWelcome());
         h.studio.mainQueue.advance(0.34);
         EXPECT_TRUE(h.system.calls.empty());
         h.studio.mainQueue.advance(0.011);
@@ -236,7 +236,7 @@ TEST(AppWindowsTest, MenuActions)
     EXPECT_TRUE(menu.aboutShown());
     EXPECT_FALSE(menu.version().isEmpty());
     menu.openStudio();
-    EXPECT_EQ(h.studio.settings->lastSettingsPage(), "create");
+    EXPECT_EQ(h.studio.settings->preferences().lastSettingsPage(), "create");
     EXPECT_EQ(h.system.takeCalls(), (Calls{"make settings", "theme", "activate", "show settings"}));
 }
 

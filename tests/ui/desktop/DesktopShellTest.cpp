@@ -168,7 +168,7 @@ TEST(DesktopShellTest, HidingTheWelcomeWindowFinishesItLikeItsCloseButton)
     h.shell->windows()->mainMenu()->hide();
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_FALSE(model->isPolling());
-    EXPECT_TRUE(h.delegate->settings().hasSeenWelcome());
+    EXPECT_TRUE(h.delegate->settings().preferences().hasSeenWelcome());
     // The tray's panel shows where Sonvyl went.
     h.main.advance(AppWindows::kPanelRevealDelay);
     h.main.runPending();

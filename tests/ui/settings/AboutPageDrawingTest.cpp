@@ -22,14 +22,15 @@ struct TypedAboutPage
 {
     TypedAboutPage() : controller(*h.services, nullptr)
     {
-        h.settings->setStatsEnabled(true);
+        h.settings->preferences().setStatsEnabled(true);
         controller.show();
     }
 
     void key(double sinceLast)
     {
         h.mainQueue.advance(sinceLast);
-        h.settings->setKeystrokeCount(h.settings->keystrokeCount() + 1);
+        TypingStats& stats = h.settings->typingStats();
+        stats.setInteger(TypingStats::Counter::keystrokeCount, stats.keystrokeCount() + 1);
         h.typing->handleKey(kLetterA, true);
         h.mainQueue.runPending();
     }

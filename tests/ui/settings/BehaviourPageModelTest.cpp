@@ -1,9 +1,9 @@
 #include "ui/settings/BehaviourPageModel.h"
-#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/LoginItem.h"
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"
+#include "support/QtPrinters.h"
 #include "support/doubles/MemoryLoginItem.h"
 
 #include <QDir>
@@ -142,10 +142,10 @@ TEST(BehaviourPageModelTest, PreviewSwitchIsTheInverseOfTheStoredSetting)
     auto model = f.page(nullptr);
     EXPECT_TRUE(model->previewWhenSwitching());
     model->setPreviewWhenSwitching(false);
-    EXPECT_TRUE(f.settings.switchPreviewDisabled());
+    EXPECT_TRUE(f.settings.preferences().switchPreviewDisabled());
     EXPECT_EQ(f.defaults.value(QStringLiteral("switchPreviewDisabled")), std::optional<QJsonValue>(true));
     QSignalSpy changed(model.get(), &BehaviourPageModel::previewWhenSwitchingChanged);
-    f.settings.setSwitchPreviewDisabled(false);
+    f.settings.preferences().setSwitchPreviewDisabled(false);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(model->previewWhenSwitching());
 }

@@ -1,7 +1,7 @@
-#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "app/StreamGlobalShortcut.h"
 #include "app/UpdateChecker.h"
+#include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "support/StudioHarness.h"
 #include "support/doubles/MemoryLoginItem.h"
@@ -151,17 +151,17 @@ TEST(PagesViewTest, EveryPageInADarkAndALightTheme)
         Pages p;
         p.updaterDefaults.seed(UpdateChecker::kLastCheckKey,
                                QDateTime(QDate(2026, 3, 14), QTime(11, 55), Qt::UTC).toString(Qt::ISODate));
-        p.settings.setShowMenuBarIcon(false);
-        p.settings.setSleepEnabled(true);
-        p.settings.setSleepVolume(0.2f);
-        p.settings.setSleepTriggerMicrophone(true);
-        p.settings.setBestWPM(71.5);
-        p.settings.setKeystrokeCount(1234567);
-        p.settings.setDingCount(99999);
-        p.settings.setProductiveKeys(9400);
-        p.settings.setCorrections(600);
-        p.settings.setTypingSeconds(1800);
-        p.settings.setStatsEnabled(true);
+        p.settings.preferences().setShowMenuBarIcon(false);
+        p.settings.preferences().setSleepEnabled(true);
+        p.settings.preferences().setSleepVolume(0.2f);
+        p.settings.preferences().setSleepTriggerMicrophone(true);
+        p.settings.typingStats().setReal(TypingStats::Counter::bestWPM, 71.5);
+        p.settings.typingStats().setInteger(TypingStats::Counter::keystrokeCount, 1234567);
+        p.settings.typingStats().setInteger(TypingStats::Counter::dingCount, 99999);
+        p.settings.typingStats().setInteger(TypingStats::Counter::productiveKeys, 9400);
+        p.settings.typingStats().setInteger(TypingStats::Counter::corrections, 600);
+        p.settings.typingStats().setReal(TypingStats::Counter::typingSeconds, 1800);
+        p.settings.preferences().setStatsEnabled(true);
         struct Shot
         {
             const char* name;
@@ -245,9 +245,9 @@ TEST(PagesViewTest, BehaviourAndLookShowTheirOwnHalves)
 
     // The footnote follows the tray icon setting at once.
     EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
-    p.settings.setShowMenuBarIcon(false);
+    p.settings.preferences().setShowMenuBarIcon(false);
     EXPECT_TRUE(shown(*behaviour, "hiddenIconFootnote"));
-    p.settings.setShowMenuBarIcon(true);
+    p.settings.preferences().setShowMenuBarIcon(true);
     EXPECT_FALSE(shown(*behaviour, "hiddenIconFootnote"));
 }
 
@@ -267,7 +267,7 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     EXPECT_TRUE(login->property("isOn").toBool());
 
     click(*behaviour, "previewToggle");
-    EXPECT_TRUE(p.settings.switchPreviewDisabled());
+    EXPECT_TRUE(p.settings.preferences().switchPreviewDisabled());
 
     // A refused shortcut shows its reason under the card.
     EXPECT_FALSE(shown(*behaviour, "shortcutError"));
@@ -294,26 +294,26 @@ TEST(PagesViewTest, ClicksReachTheModelsAndARefusedLoginSwitchShowsTheRealState)
     EXPECT_FALSE(p.behaviour.recording());
     EXPECT_EQ(p.behaviour.shortcutText(), QStringLiteral("Ctrl+Super+K"));
 
-    p.settings.setSleepTriggerMicrophone(true);
+    p.settings.preferences().setSleepTriggerMicrophone(true);
     auto sleep = section("SleepPage", &p.sleep);
     ASSERT_TRUE(sleep->ok()) << sleep->error();
     EXPECT_TRUE(find(*sleep, "trigger0")->property("isOn").toBool());
     EXPECT_FALSE(find(*sleep, "trigger1")->property("isOn").toBool());
     click(*sleep, "trigger2");
-    EXPECT_TRUE(p.settings.sleepTriggerHeadphones());
-    EXPECT_FALSE(p.settings.sleepTriggerCamera());
-    p.settings.setSleepTriggerHeadphones(false);
+    EXPECT_TRUE(p.settings.preferences().sleepTriggerHeadphones());
+    EXPECT_FALSE(p.settings.preferences().sleepTriggerCamera());
+    p.settings.preferences().setSleepTriggerHeadphones(false);
     EXPECT_FALSE(find(*sleep, "trigger2")->property("isOn").toBool());
 
     auto notifications = section("NotificationsPage", &p.notifications);
     click(*notifications, "notificationsToggle");
-    EXPECT_TRUE(p.settings.notificationsEnabled());
+    EXPECT_TRUE(p.settings.preferences().notificationsEnabled());
     EXPECT_EQ(p.permission.requests, 1);
 
     auto stats = section("StatsPage", &p.stats);
-    p.settings.setKeystrokeCount(10);
+    p.settings.typingStats().setInteger(TypingStats::Counter::keystrokeCount, 10);
     click(*stats, "resetButton");
-    EXPECT_EQ(p.settings.keystrokeCount(), 0);
+    EXPECT_EQ(p.settings.typingStats().keystrokeCount(), 0);
 
     auto about = section("AboutPage", &p.about);
     click(*about, "emailButton");

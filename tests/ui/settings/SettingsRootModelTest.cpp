@@ -87,7 +87,7 @@ TEST(SettingsRootModelTest, PageRestoreWriteBackAndFollowRules)
             else if (s.startsWith(QLatin1String("pick:")))
                 model.pick(s.mid(5));
             else
-                h.settings->setLastSettingsPage(s.mid(6));
+                h.settings->preferences().setLastSettingsPage(s.mid(6));
         }
         EXPECT_EQ(model.pageRawValue(), QString::fromLatin1(c.page));
         EXPECT_EQ(texts(h.writesOf(kKey)), c.writes);

@@ -61,7 +61,7 @@ TEST(SettingsWindowTest, FixedSizeTitledWindowThatHidesOnCloseAndShowsTheStoredP
     controller.show();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(controller.model().pageRawValue(), "mix");
-    EXPECT_EQ(h.settings->lastSettingsPage(), "mix");
+    EXPECT_EQ(h.settings->preferences().lastSettingsPage(), "mix");
 }
 
 // Every page in the dark default and the light theme: the theme's background in the detail
@@ -152,7 +152,7 @@ TEST(SettingsWindowTest, SidebarClicksAndMenuKeysReachTheModels)
     ASSERT_NE(create, nullptr);
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centreOf(*create));
     EXPECT_EQ(controller.model().pageRawValue(), "create");
-    EXPECT_EQ(h.settings->lastSettingsPage(), "create");
+    EXPECT_EQ(h.settings->preferences().lastSettingsPage(), "create");
 
     QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);

@@ -1,6 +1,6 @@
-#include "support/QtPrinters.h"
 #include "StatsFixture.h"
 #include "core/engine/SleepMonitor.h"
+#include "support/QtPrinters.h"
 #include "support/doubles/RecordingDesktopServices.h"
 #include "support/doubles/RecordingNotificationPermission.h"
 #include "support/doubles/RecordingNotifier.h"
@@ -21,7 +21,7 @@ TEST(SleepPageModelTest, TriggerRowsAreTheMonitorsReasonsInItsOrder)
     QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(list->rowCount(), 4);
 
-    f.settings.setSleepEnabled(true);
+    f.settings.preferences().setSleepEnabled(true);
     ScriptedSleepProbes probes;
     probes.microphone = probes.camera = probes.bluetooth = probes.builtIn = true;
     RecordingNotifier notifier;
@@ -55,7 +55,7 @@ TEST(SleepPageModelTest, EachDotWritesOnlyItsOwnTriggerAndFollowsTheStore)
             EXPECT_EQ(list->data(list->index(j), SleepTriggerList::CheckedRole).toBool(), j == row);
     }
     QSignalSpy changed(list, &QAbstractItemModel::dataChanged);
-    f.settings.setSleepTriggerCamera(true);
+    f.settings.preferences().setSleepTriggerCamera(true);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
 }
@@ -65,20 +65,20 @@ TEST(NotificationsPageModelTest, OnlyTurningTheSwitchOnAsksForPermission)
     StatsFixture f;
     RecordingNotificationPermission permission;
     permission.granted = false;
-    f.settings.setNotificationsEnabled(true);
+    f.settings.preferences().setNotificationsEnabled(true);
     NotificationsPageModel model(f.settings, &permission);
     EXPECT_EQ(permission.requests, 0); // shown with the setting already on
 
-    f.settings.setNotificationsEnabled(false);
+    f.settings.preferences().setNotificationsEnabled(false);
     EXPECT_EQ(permission.requests, 0);
-    f.settings.setNotificationsEnabled(true);
+    f.settings.preferences().setNotificationsEnabled(true);
     EXPECT_EQ(permission.requests, 1);
     // A refusal leaves the switch as the user set it.
-    EXPECT_TRUE(f.settings.notificationsEnabled());
+    EXPECT_TRUE(f.settings.preferences().notificationsEnabled());
 
     NotificationsPageModel withoutService(f.settings, nullptr);
-    f.settings.setNotificationsEnabled(false);
-    f.settings.setNotificationsEnabled(true);
+    f.settings.preferences().setNotificationsEnabled(false);
+    f.settings.preferences().setNotificationsEnabled(true);
     EXPECT_EQ(permission.requests, 2);
 }
 

@@ -92,7 +92,7 @@ TEST_F(SoundPageModelTest, BlurbIsTheCataloguesThenTheKitsOwnThenNone)
     };
     QSignalSpy changes(model.get(), &SoundPageModel::kitChanged);
     for (const auto& c : cases) {
-        // Made current behind the page's back: the engine's setting write is the cue.
+        // Made current behind the page's back: the engine's announcement is the cue.
         engine->setPack(packStore->packWithId(c.id));
         EXPECT_EQ(model->currentKitId(), c.id);
         EXPECT_EQ(model->kitBlurb(), c.blurb) << c.id;
@@ -109,7 +109,7 @@ TEST_F(SoundPageModelTest, ChoosingAKitResolvesLoadsItThenPlaysItsDemoUnlessPrev
     // From no kit: the chosen one becomes current with its samples loaded before the call returns.
     model->selectKitAt(model->kitEntries()->indexOfValue("novelkeys-cream"));
     EXPECT_EQ(currentKit(), "novelkeys-cream");
-    EXPECT_EQ(settings->selectedPackId(), "novelkeys-cream");
+    EXPECT_EQ(settings->preferences().selectedPackId(), "novelkeys-cream");
     ASSERT_EQ(player.sampleLoads().size(), 1u);
     EXPECT_EQ(player.sampleLoads()[0].at(0).id, "novelkeys-cream");
     EXPECT_TRUE(player.plays().empty());
@@ -127,7 +127,7 @@ TEST_F(SoundPageModelTest, ChoosingAKitResolvesLoadsItThenPlaysItsDemoUnlessPrev
 
     // Previews off: the switch without the four notes.
     player.clear();
-    settings->setSwitchPreviewDisabled(true);
+    settings->preferences().setSwitchPreviewDisabled(true);
     model->selectKit("drop-holy-panda");
     EXPECT_EQ(currentKit(), "drop-holy-panda");
     EXPECT_EQ(player.sampleLoads().size(), 1u);
@@ -163,12 +163,12 @@ TEST_F(SoundPageModelTest, OutputPickerListsTheDevicesOfEachShowingAndSystemOutp
     EXPECT_EQ(model->outputEntries()->entries(), listed);
 
     model->chooseOutput(2);
-    EXPECT_EQ(settings->outputDeviceUID(), "alsa_output.pci");
+    EXPECT_EQ(settings->preferences().outputDeviceUID(), "alsa_output.pci");
     EXPECT_EQ(model->outputIndex(), 2);
     EXPECT_EQ(model->outputText(), "Built-in Audio");
 
     model->chooseOutput(0);
-    EXPECT_TRUE(settings->outputDeviceUID().isNull());
+    EXPECT_TRUE(settings->preferences().outputDeviceUID().isNull());
     EXPECT_FALSE(defaults.value("outputDeviceUID").has_value());
     EXPECT_EQ(model->outputIndex(), 0);
 
@@ -181,7 +181,7 @@ TEST_F(SoundPageModelTest, OutputPickerListsTheDevicesOfEachShowingAndSystemOutp
     EXPECT_EQ(model->outputEntries()->rowCount(), 2);
     EXPECT_EQ(model->outputIndex(), -1);
     EXPECT_EQ(model->outputText(), "System output");
-    EXPECT_EQ(settings->outputDeviceUID(), "alsa_output.usb");
+    EXPECT_EQ(settings->preferences().outputDeviceUID(), "alsa_output.usb");
 }
 
 TEST_F(SoundPageModelTest, ClickSoundPickerAndSubtitles)
@@ -217,12 +217,12 @@ TEST_F(SoundPageModelTest, ClickSoundPickerAndSubtitles)
         {"not-installed", "", -1},
     };
     for (const auto& c : cases) {
-        settings->setMouseSoundId(c.id);
+        settings->preferences().setMouseSoundId(c.id);
         EXPECT_EQ(model->mouseSoundSubtitle(), c.subtitle) << c.id;
         EXPECT_EQ(model->clickSoundIndex(), c.row) << c.id;
     }
     model->chooseClickSound(2);
-    EXPECT_EQ(settings->mouseSoundId(), "synth-deep");
+    EXPECT_EQ(settings->preferences().mouseSoundId(), "synth-deep");
 
     // Without recorded mouse kits there is no "Recorded" section.
     QDir(appRoot() + "/orochi").removeRecursively();
@@ -237,9 +237,9 @@ TEST_F(SoundPageModelTest, PlayButtonsPlayWhetherTheirSwitchIsOnOrOff)
     addCatalogue();
     start("novelkeys-cream");
     auto model = makeModel();
-    settings->setMouseClickSounds(false);
-    settings->setDingOnReturn(false);
-    settings->setMouseSoundId("synth-crisp");
+    settings->preferences().setMouseClickSounds(false);
+    settings->preferences().setDingOnReturn(false);
+    settings->preferences().setMouseSoundId("synth-crisp");
 
     model->previewMouseSound();
     model->previewDing();
@@ -260,10 +260,10 @@ TEST_F(SoundPageModelTest, VoicingRowsInPageOrderNameRealSettings)
         titles << map["title"].toString();
         const QByteArray setting = map["setting"].toString().toUtf8();
         // Each names a writable bool of the store, so the page's switch binds to it.
-        const int index = settings->metaObject()->indexOfProperty(setting.constData());
+        const int index = settings->preferences().metaObject()->indexOfProperty(setting.constData());
         ASSERT_GE(index, 0) << setting.constData();
-        EXPECT_TRUE(settings->metaObject()->property(index).isWritable());
-        EXPECT_EQ(settings->metaObject()->property(index).metaType(), QMetaType::fromType<bool>());
+        EXPECT_TRUE(settings->preferences().metaObject()->property(index).isWritable());
+        EXPECT_EQ(settings->preferences().metaObject()->property(index).metaType(), QMetaType::fromType<bool>());
     }
     EXPECT_EQ(titles, (QStringList{"Keys in place", "Spatial audio", "Humanize", "Debounce", "Modifier key sounds",
                                    "Key release sounds"}));

@@ -112,8 +112,8 @@ protected:
 
 TEST_F(SoundPageViewTest, DrawsInDarkAndLightThemes)
 {
-    settings->setMouseClickSounds(true);
-    settings->setMouseSoundId("razer-orochi-v2");
+    settings->preferences().setMouseClickSounds(true);
+    settings->preferences().setMouseSoundId("razer-orochi-v2");
     for (const char* theme : {"mono", "chalk"}) {
         ScopedTheme scoped(QString::fromLatin1(theme));
         auto scene = show();
@@ -183,15 +183,15 @@ TEST_F(SoundPageViewTest, TheClickSoundRowFollowsItsSwitch)
     ASSERT_TRUE(scene->ok()) << scene->error();
     auto* row = find(scene->item(), "clickSoundRow");
     ASSERT_NE(row, nullptr);
-    settings->setMouseClickSounds(false);
+    settings->preferences().setMouseClickSounds(false);
     EXPECT_FALSE(row->isVisible());
 
     // A click on the switch turns the setting on, and the row shows.
     QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, centreOf(*scene, "mouseClickSounds"));
-    EXPECT_TRUE(settings->mouseClickSounds());
+    EXPECT_TRUE(settings->preferences().mouseClickSounds());
     EXPECT_TRUE(row->isVisible());
     // Turned off elsewhere, the switch follows.
-    settings->setMouseClickSounds(false);
+    settings->preferences().setMouseClickSounds(false);
     EXPECT_FALSE(find(scene->item(), "mouseClickSounds")->property("checked").toBool());
 }
 

@@ -3,7 +3,6 @@
 #include "core/engine/TypingMonitor.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 
@@ -13,8 +12,7 @@ struct StatsFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings{defaults, center, queue};
+    SettingsStore settings{defaults, queue};
     TypingMonitor typing{settings, queue, clock};
 
     // `count` letter presses `spacing` seconds apart, each counted at once.

@@ -1,6 +1,6 @@
 #include "ui/settings/StatsPageModel.h"
-#include "support/QtPrinters.h"
 #include "StatsFixture.h"
+#include "support/QtPrinters.h"
 #include "ui/settings/StatsFormat.h"
 
 #include <QAbstractItemModelTester>
@@ -39,7 +39,7 @@ QStringList titles(StatsCardList* list)
 TEST(StatsPageModelTest, WaitsForKeystrokesThenShowsTheLiveBurstThenTheLastOne)
 {
     StatsFixture f;
-    f.settings.setStatsEnabled(true);
+    f.settings.preferences().setStatsEnabled(true);
     StatsPageModel model(f.settings, f.typing);
     EXPECT_FALSE(model.hasFigures());
 
@@ -72,10 +72,10 @@ TEST(StatsPageModelTest, CardsFollowTheStoreAndDimOnlyAZero)
     EXPECT_EQ(speed.dimmed, QList<bool>({true, true, false}));
 
     QSignalSpy changed(model.counterCards(), &QAbstractItemModel::dataChanged);
-    f.settings.setBestWPM(71.5);
-    f.settings.setKeystrokeCount(99999);
-    f.settings.setDingCount(100000);
-    f.settings.setClickCount(-4);
+    f.settings.typingStats().setReal(TypingStats::Counter::bestWPM, 71.5);
+    f.settings.typingStats().setInteger(TypingStats::Counter::keystrokeCount, 99999);
+    f.settings.typingStats().setInteger(TypingStats::Counter::dingCount, 100000);
+    f.settings.typingStats().setInteger(TypingStats::Counter::clickCount, -4);
     EXPECT_EQ(read(model.speedCards()).values.first(), QStringLiteral("72"));
     const Cards counts = read(model.counterCards());
     EXPECT_EQ(counts.values, QStringList({"99,999", "100K", "0"}));
@@ -91,13 +91,13 @@ TEST(StatsPageModelTest, HandEditedFiguresShowSaneTexts)
     f.defaults.seed(QStringLiteral("corrections"), 9.2e18);
     f.defaults.seed(QStringLiteral("typingSeconds"), 6.0);
     f.defaults.seed(QStringLiteral("keystrokeCount"), QStringLiteral("9223372036854775807"));
-    SettingsStore settings(f.defaults, f.center, f.queue);
+    SettingsStore settings(f.defaults, f.queue);
     TypingMonitor typing(settings, f.queue, f.clock);
     StatsPageModel model(settings, typing);
     EXPECT_EQ(read(model.speedCards()).values, QStringList({"99999", "99999", "50%"}));
     EXPECT_EQ(read(model.counterCards()).values.first(), QStringLiteral("9223372T"));
 
-    settings.setBestWPM(std::numeric_limits<double>::quiet_NaN());
+    settings.typingStats().setReal(TypingStats::Counter::bestWPM, std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(read(model.speedCards()).values.first(), QStringLiteral("0"));
 }
 
@@ -105,8 +105,8 @@ TEST(StatsPageModelTest, ResetClearsEveryCounterAtOnce)
 {
     StatsFixture f;
     StatsPageModel model(f.settings, f.typing);
-    f.settings.setKeystrokeCount(500);
-    f.settings.setBestWPM(80);
+    f.settings.typingStats().setInteger(TypingStats::Counter::keystrokeCount, 500);
+    f.settings.typingStats().setReal(TypingStats::Counter::bestWPM, 80);
 
     model.reset();
     EXPECT_EQ(read(model.speedCards()).values, QStringList({"0", "0", "100%"}));
@@ -129,7 +129,7 @@ struct Counting : StatsFixture
 {
     Counting()
     {
-        settings.setStatsEnabled(true);
+        settings.preferences().setStatsEnabled(true);
         model.setTrackWidth(480);
     }
     StatsPageModel model{settings, typing, &queue};

@@ -1,7 +1,6 @@
 #include "ui/settings/VisualizerPageModel.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "ui/settings/PickerListModel.h"
@@ -16,8 +15,7 @@ struct Store
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    SettingsStore settings{defaults, notifications, queue};
+    SettingsStore settings{defaults, queue};
 };
 
 TEST(VisualizerPageModelTest, PickersWriteTheirValuesAndMarkOnlyListedOnes)
@@ -25,9 +23,9 @@ TEST(VisualizerPageModelTest, PickersWriteTheirValuesAndMarkOnlyListedOnes)
     Store s;
     VisualizerPageModel model(s.settings);
     model.choosePosition(3);
-    EXPECT_EQ(s.settings.visualizerPosition(), "topRight");
+    EXPECT_EQ(s.settings.preferences().visualizerPosition(), "topRight");
     model.chooseSize(1);
-    EXPECT_EQ(s.settings.visualizerSize(), "medium");
+    EXPECT_EQ(s.settings.preferences().visualizerSize(), "medium");
     EXPECT_EQ(model.sizeIndex(), 1);
     EXPECT_EQ(model.positionIndex(), 3);
     std::vector<QString> labels;
@@ -36,11 +34,11 @@ TEST(VisualizerPageModelTest, PickersWriteTheirValuesAndMarkOnlyListedOnes)
     EXPECT_EQ(labels, (std::vector<QString>{"Bottom left", "Bottom center", "Bottom right", "Top right"}));
 
     QSignalSpy sizeChanged(&model, &VisualizerPageModel::sizeIndexChanged);
-    s.settings.setVisualizerSize("huge");
+    s.settings.preferences().setVisualizerSize("huge");
     EXPECT_EQ(model.sizeIndex(), -1);
     EXPECT_EQ(sizeChanged.count(), 1);
     model.chooseSize(7);
-    EXPECT_EQ(s.settings.visualizerSize(), "huge");
+    EXPECT_EQ(s.settings.preferences().visualizerSize(), "huge");
 }
 
 TEST(VisualizerPageModelTest, HintFollowsTheOverlaySwitch)
@@ -49,7 +47,7 @@ TEST(VisualizerPageModelTest, HintFollowsTheOverlaySwitch)
     VisualizerPageModel model(s.settings);
     QSignalSpy hint(&model, &VisualizerPageModel::showsHintChanged);
     EXPECT_FALSE(model.showsHint());
-    s.settings.setVisualizerEnabled(true);
+    s.settings.preferences().setVisualizerEnabled(true);
     EXPECT_TRUE(model.showsHint());
     EXPECT_EQ(hint.count(), 1);
 }

@@ -1,6 +1,5 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/Screenshot.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
@@ -27,9 +26,8 @@ TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
         FakeClock clock;
         ManualMainQueue queue{&clock};
         MemoryUserDefaults defaults;
-        NotificationCenter notifications;
-        SettingsStore settings{defaults, notifications, queue};
-        settings.setVisualizerSize("large");
+        SettingsStore settings{defaults, queue};
+        settings.preferences().setVisualizerSize("large");
         VisualizerPageModel model(settings);
         auto scene = ScreenshotScene::fromUrl(QUrl("qrc:/Sonvyl/Settings/VisualizerPage.qml"), {520, 400},
                                               {{"model", QVariant::fromValue<QObject*>(&model)}});
@@ -37,7 +35,7 @@ TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
         auto* hint = scene->root()->findChild<QQuickItem*>("hint");
         ASSERT_TRUE(hint);
         EXPECT_FALSE(hint->isVisible());
-        settings.setVisualizerEnabled(true);
+        settings.preferences().setVisualizerEnabled(true);
         EXPECT_TRUE(hint->isVisible());
 
         // The preview stays at cap size 40 whatever the size setting.
@@ -56,7 +54,7 @@ TEST(VisualizerPageScreenshotTest, PreviewHintAndPickersInDarkAndLight)
         auto* position = scene->root()->findChild<QObject*>("positionPicker");
         ASSERT_TRUE(position);
         QMetaObject::invokeMethod(position, "activated", Q_ARG(int, 3));
-        EXPECT_EQ(settings.visualizerPosition(), "topRight");
+        EXPECT_EQ(settings.preferences().visualizerPosition(), "topRight");
         EXPECT_EQ(position->property("currentIndex").toInt(), 3);
         // Past the switch's spring.
         QTest::qWait(400);

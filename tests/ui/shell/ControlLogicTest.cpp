@@ -1,6 +1,5 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "ui/shell/ControlMath.h"
 #include "ui/shell/KnobLogic.h"
@@ -148,11 +147,10 @@ TEST_F(KnobFixture, TheFaceFollowsTheValue)
 struct PadFixture : ::testing::Test
 {
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     ManualMainQueue main;
-    SettingsStore settings{defaults, notifications, main};
+    SettingsStore settings{defaults, main};
     TonePadLogic pad;
-    PadFixture() { pad.setSettings(&settings); }
+    PadFixture() { pad.setSettings(&settings.preferences()); }
 };
 
 TEST_F(PadFixture, APointSetsPitchAcrossAndBrightnessUpClampedToThePad)
@@ -171,8 +169,8 @@ TEST_F(PadFixture, APointSetsPitchAcrossAndBrightnessUpClampedToThePad)
     };
     for (const auto& c : cases) {
         pad.dragTo(c.x, c.y, 320, 190);
-        EXPECT_NEAR(settings.tonePitch(), c.pitch, 1e-6) << c.x << ", " << c.y;
-        EXPECT_NEAR(settings.toneBrightness(), c.brightness, 1e-6) << c.x << ", " << c.y;
+        EXPECT_NEAR(settings.preferences().tonePitch(), c.pitch, 1e-6) << c.x << ", " << c.y;
+        EXPECT_NEAR(settings.preferences().toneBrightness(), c.brightness, 1e-6) << c.x << ", " << c.y;
     }
     ASSERT_TRUE(defaults.value("tonePitch"));
     EXPECT_NEAR(defaults.value("tonePitch")->toDouble(), 1.15, 1e-6) << "written through the persisting setter";
@@ -187,8 +185,8 @@ TEST_F(PadFixture, DoubleClickSetsBothToOneEvenOutsideTheRangeAndThePuckFollows)
     EXPECT_DOUBLE_EQ(pad.puckY(), 1.0);
     QSignalSpy tone(&pad, &TonePadLogic::toneChanged);
     pad.reset();
-    EXPECT_FLOAT_EQ(settings.tonePitch(), 1.0f);
-    EXPECT_FLOAT_EQ(settings.toneBrightness(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.preferences().tonePitch(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.preferences().toneBrightness(), 1.0f);
     EXPECT_NEAR(pad.puckX(), 1.25, 1e-6) << "beyond the right edge";
     EXPECT_DOUBLE_EQ(pad.puckY(), 0.0);
     EXPECT_GE(tone.count(), 2);

@@ -38,13 +38,13 @@ TEST_F(MenuBarControllerTest, ClicksToggleTheSoundOrThePanelByTheSetting)
     makeController("main");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.clickToggles << " " << int(c.button) << " " << c.openBefore);
-        settings->setIsEnabled(true);
-        settings->setClickTogglesSound(c.clickToggles);
+        settings->preferences().setIsEnabled(true);
+        settings->preferences().setClickTogglesSound(c.clickToggles);
         if (controller->isPanelShown() != c.openBefore)
             controller->togglePanel();
         ASSERT_EQ(controller->isPanelShown(), c.openBefore);
         tray->click(c.button);
-        EXPECT_EQ(settings->isEnabled(), c.enabledAfter);
+        EXPECT_EQ(settings->preferences().isEnabled(), c.enabledAfter);
         EXPECT_EQ(controller->isPanelShown(), c.openAfter);
         // The sound switch goes through the persisting setter.
         if (!c.enabledAfter) {
@@ -67,39 +67,39 @@ TEST_F(MenuBarControllerTest, TheIconFollowsTheSettingsAtEachRefresh)
     };
     makeController("main");
     for (const Case& c : cases) {
-        settings->setIsEnabled(c.enabled);
-        settings->setMenuIconDimDisabled(c.dimDisabled);
-        settings->setShowMenuBarIcon(c.show);
+        settings->preferences().setIsEnabled(c.enabled);
+        settings->preferences().setMenuIconDimDisabled(c.dimDisabled);
+        settings->preferences().setShowMenuBarIcon(c.show);
         controller->refreshStatusIcon();
         EXPECT_EQ(tray->filled, c.filled);
         EXPECT_EQ(tray->dimmed, c.dimmed);
         EXPECT_EQ(tray->visible, c.visible);
     }
     // Toggling by click refreshes at once; the icon is not observed otherwise.
-    settings->setIsEnabled(true);
-    settings->setClickTogglesSound(true);
+    settings->preferences().setIsEnabled(true);
+    settings->preferences().setClickTogglesSound(true);
     controller->refreshStatusIcon();
     tray->click(Button::left);
     EXPECT_FALSE(tray->filled);
-    settings->setIsEnabled(true);
+    settings->preferences().setIsEnabled(true);
     EXPECT_FALSE(tray->filled);
 }
 
 TEST_F(MenuBarControllerTest, BindingTheIconAgainStillTogglesOncePerClick)
 {
     makeController("main");
-    settings->setIsEnabled(true);
-    settings->setClickTogglesSound(true);
+    settings->preferences().setIsEnabled(true);
+    settings->preferences().setClickTogglesSound(true);
     for (int i = 0; i < 3; ++i)
         controller->applyStatusItem();
     tray->click(Button::left);
-    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_FALSE(settings->preferences().isEnabled());
 }
 
 TEST_F(MenuBarControllerTest, NoTrayHostCountsAsAHiddenIcon)
 {
     makeController("main");
-    settings->setShowMenuBarIcon(true);
+    settings->preferences().setShowMenuBarIcon(true);
     controller->refreshStatusIcon();
     EXPECT_TRUE(controller->iconShown());
     int changes = 0;

@@ -24,7 +24,7 @@ TEST_F(PanelAccessibleTreeTest, ThePanelPagesAndTheWelcomeWindowNameTheirControl
     QAccessible::setActive(true);
     addKit("velvet", R"("alpha":{"down":["a.wav"],"up":[]})", R"("name":"Velvet")");
     start("velvet");
-    settings->createMix(QStringLiteral("Evening"));
+    settings->mixLibrary().createMix(QStringLiteral("Evening"));
     MenuBarController controller(makeServices([] { return true; }), std::make_unique<FakeTrayIcon>(),
                                  std::make_unique<FakeScreens>(),
                                  [](MenuBarController& c) { return std::make_unique<QuickPanelWindow>(c); });

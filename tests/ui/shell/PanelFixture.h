@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/audio/AudioPlayer.h"
-#include "support/doubles/NullAudioOutput.h"
 #include "core/engine/SoundEngineFixture.h"
 #include "core/engine/TypingMonitor.h"
 #include "support/Screenshot.h"
@@ -9,6 +8,7 @@
 #include "support/doubles/FakePanelWindow.h"
 #include "support/doubles/FakeScreens.h"
 #include "support/doubles/FakeTrayIcon.h"
+#include "support/doubles/NullAudioOutput.h"
 #include "ui/shell/KitsPageModel.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuBarController.h"
@@ -57,7 +57,8 @@ protected:
     const AppServices& makeServices(std::function<bool()> isTrusted, std::function<void()> quit = {})
     {
         typing = std::make_unique<TypingMonitor>(*settings, idleQueue, clock);
-        services = makeTestServices(*settings, *packStore, *engine, audio, *typing, mainQueue, clock, defaults);
+        services =
+            makeTestServices(*settings, *packStore, *engine, *selection, audio, *typing, mainQueue, clock, defaults);
         services->isTrusted = std::move(isTrusted);
         services->quit = std::move(quit);
         return *services;
@@ -76,7 +77,7 @@ protected:
     void addMixes(int n)
     {
         for (int i = 0; i < n; ++i)
-            settings->createMix(QStringLiteral("Mix %1").arg(i + 1));
+            settings->mixLibrary().createMix(QStringLiteral("Mix %1").arg(i + 1));
     }
 
     bool trusted = true;

@@ -73,7 +73,7 @@ TEST_F(PanelPagesTest, MainPageFollowsSleepSoundKitAndMix)
     EXPECT_EQ(page.statusText(), "Sleeping · Headphones off");
     controller->model().setSleepReason(std::nullopt);
     page.setSoundOn(false);
-    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_FALSE(settings->preferences().isEnabled());
     EXPECT_EQ(page.statusText(), "Sounds off · Ctrl+Super+K");
 
     // Names from files are shown as they are; the view draws them as plain text.
@@ -84,7 +84,7 @@ TEST_F(PanelPagesTest, MainPageFollowsSleepSoundKitAndMix)
     // The active mix deleted while the page shows it (the Studio's Delete) reads as no mix, and
     // the page says so to its view.
     QSignalSpy mixNameChanges(&page, &MainPageModel::mixNameChanged);
-    settings->deleteMix("mix-1");
+    settings->mixLibrary().deleteMix("mix-1");
     EXPECT_FALSE(mixNameChanges.isEmpty());
     EXPECT_EQ(page.mixName(), "Off");
     // A page without an engine has no kit to name.
@@ -94,7 +94,7 @@ TEST_F(PanelPagesTest, MainPageFollowsSleepSoundKitAndMix)
     EXPECT_EQ(stale.kitName(), "None");
 
     page.setVolume(1.7f);
-    EXPECT_EQ(settings->volume(), 1.0f);
+    EXPECT_EQ(settings->preferences().volume(), 1.0f);
     EXPECT_EQ(page.percentText(), "100%");
 }
 
@@ -178,7 +178,7 @@ TEST_F(PanelPagesTest, ChoosingAKitSwitchesTheEngineAndPlaysThePreviewUnlessOff)
     const int zeta = 3; // LINEAR, Velvet, YOURS, Zeta
 
     kits.select(zeta);
-    EXPECT_EQ(settings->selectedPackId(), "zeta");
+    EXPECT_EQ(settings->preferences().selectedPackId(), "zeta");
     EXPECT_EQ(engine->currentPack()->id(), "zeta");
     EXPECT_EQ(rows(kits, KitsPageModel::CurrentRole), (std::vector<std::string>{"LINEAR", "Velvet", "YOURS", "Zeta*"}));
     EXPECT_EQ(controller->mainPage().kitName(), "Zeta");
@@ -192,7 +192,7 @@ TEST_F(PanelPagesTest, ChoosingAKitSwitchesTheEngineAndPlaysThePreviewUnlessOff)
     demoQueue.advance(1.0);
     EXPECT_EQ(plays().size(), 4u);
 
-    settings->setSwitchPreviewDisabled(true);
+    settings->preferences().setSwitchPreviewDisabled(true);
     player.clear();
     kits.select(1);
     demoQueue.advance(1.0);
@@ -221,7 +221,7 @@ TEST_F(PanelPagesTest, OfTwoKitsWithOneIdOnlyTheFirstLoadedIsListed)
 TEST_F(PanelPagesTest, NoCurrentKitMarksNothingAndShowsNone)
 {
     addKit("velvet", kSound, R"("name":"Velvet")");
-    settings->setSelectedPackId(QStringLiteral("ghost"));
+    settings->preferences().setSelectedPackId(QStringLiteral("ghost"));
     makeController();
     EXPECT_EQ(controller->mainPage().kitName(), "None");
     EXPECT_EQ(controller->kitsPage().subtitle(), "");
@@ -261,10 +261,10 @@ TEST_F(PanelPagesTest, MixRowsMarksAndPartCounts)
     EXPECT_EQ(mixes.subtitle(), "Off");
 
     addMixes(2);
-    SoundMix full = settings->mixes()[0];
+    SoundMix full = settings->mixLibrary().mixes()[0];
     for (KeyGroup g : kAllKeyGroups)
         full.assignments[std::string(rawValue(g))] = MixVoice{std::string("velvet"), std::nullopt};
-    settings->updateMix(full);
+    settings->mixLibrary().updateMix(full);
     EXPECT_EQ(rows(mixes, MixesPageModel::MarkedRole),
               (std::vector<std::string>{"Off — main kit only", "Mix 1", "Mix 2*"}));
     EXPECT_EQ(mixes.index(1).data(MixesPageModel::SubtitleRole).toString(), "8 of 8 parts");
@@ -272,13 +272,13 @@ TEST_F(PanelPagesTest, MixRowsMarksAndPartCounts)
     EXPECT_EQ(mixes.subtitle(), "Mix 2");
 
     int mixNotices = 0;
-    notifications.observe(kMixChangedNotification, &mixes, [&] { ++mixNotices; });
+    QObject::connect(&settings->mixLibrary(), &MixLibrary::changed, &mixes, [&] { ++mixNotices; });
     mixes.select(1);
-    EXPECT_EQ(settings->activeMixId(), std::optional<std::string>("mix-1"));
+    EXPECT_EQ(settings->mixLibrary().activeMixId(), std::optional<std::string>("mix-1"));
     mixes.select(1);
     EXPECT_EQ(mixNotices, 2);
     mixes.select(0);
-    EXPECT_EQ(settings->activeMixId(), std::nullopt);
+    EXPECT_EQ(settings->mixLibrary().activeMixId(), std::nullopt);
     EXPECT_EQ(rows(mixes, MixesPageModel::MarkedRole),
               (std::vector<std::string>{"Off — main kit only*", "Mix 1", "Mix 2"}));
 }
@@ -301,7 +301,7 @@ TEST_F(PanelPagesTest, AnActiveMixThatIsGoneReadsAsOff)
     ASSERT_EQ(rows(mixes, MixesPageModel::MarkedRole),
               (std::vector<std::string>{"Off — main kit only", "Mix 1", "Mix 2*"}));
     QSignalSpy subtitleChanges(&mixes, &MixesPageModel::activeChanged);
-    settings->deleteMix("mix-2");
+    settings->mixLibrary().deleteMix("mix-2");
     EXPECT_EQ(rows(mixes, MixesPageModel::MarkedRole), (std::vector<std::string>{"Off — main kit only*", "Mix 1"}));
     EXPECT_FALSE(subtitleChanges.isEmpty());
     EXPECT_EQ(mixes.subtitle(), "Off");

@@ -31,8 +31,9 @@ protected:
     // The panel as the window shows it, at the size the controller gives the page.
     std::unique_ptr<ScreenshotScene> scene()
     {
-        const int height = MenuBarController::pageHeight(controller->model().page(), settings->mixes().size(),
-                                                         controller->mainPage().showsPermissionBanner());
+        const int height =
+            MenuBarController::pageHeight(controller->model().page(), settings->mixLibrary().mixes().size(),
+                                          controller->mainPage().showsPermissionBanner());
         return ScreenshotScene::fromType("Sonvyl.Shell", "MenuPanel", QSize(320, height),
                                          {{"panel", QVariant::fromValue<QObject*>(&controller->model())},
                                           {"mainPage", QVariant::fromValue<QObject*>(&controller->mainPage())},
@@ -90,7 +91,7 @@ TEST_F(PanelScreenshotTest, MainPageWithAndWithoutTheBannerInDarkAndLight)
             trusted = !banner;
             calls.clear();
             makeController("velvet");
-            settings->setVolume(0.6f);
+            settings->preferences().setVolume(0.6f);
             controller->mainPage().refresh();
             auto s = scene();
             ASSERT_TRUE(s->ok()) << s->error();
@@ -189,9 +190,9 @@ TEST_F(PanelScreenshotTest, ClicksReachTheModels)
     EXPECT_EQ(calls, std::vector<std::string>{"quit"});
 
     click(*s, find(*s, "soundSwitch"));
-    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_FALSE(settings->preferences().isEnabled());
     click(*s, find(*s, "soundSwitch"));
-    EXPECT_TRUE(settings->isEnabled());
+    EXPECT_TRUE(settings->preferences().isEnabled());
 
     click(*s, find(*s, "kitRow"));
     EXPECT_EQ(controller->model().page(), Page::kits);

@@ -2,7 +2,6 @@
 
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/FakeClock.h"
 #include "support/doubles/ManualMainQueue.h"
 
@@ -13,6 +12,5 @@ struct ShellFixture
     FakeClock clock;
     ManualMainQueue queue{&clock};
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    SettingsStore settings{defaults, notifications, queue};
+    SettingsStore settings{defaults, queue};
 };

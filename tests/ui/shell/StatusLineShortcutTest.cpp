@@ -1,7 +1,6 @@
 #include "app/StreamGlobalShortcut.h"
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/doubles/ManualMainQueue.h"
 #include "ui/shell/MainPageModel.h"
 #include "ui/shell/MenuPanelModel.h"
@@ -13,8 +12,7 @@ TEST(StatusLineShortcutTest, TheStatusLineNamesTheCombinationInForce)
 {
     ManualMainQueue queue;
     MemoryUserDefaults defaults;
-    NotificationCenter center;
-    SettingsStore settings(defaults, center, queue);
+    SettingsStore settings(defaults, queue);
     MenuPanelModel panel;
     StreamGlobalShortcut shortcut;
     MainPageModel page(

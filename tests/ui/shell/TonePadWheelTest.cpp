@@ -1,6 +1,5 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "support/Screenshot.h"
 #include "support/doubles/ManualMainQueue.h"
 
@@ -14,10 +13,10 @@
 TEST(TonePadWheelTest, TheWheelOverThePadScrollsThePageAndKeepsTheVoicing)
 {
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
     ManualMainQueue main;
-    SettingsStore settings{defaults, notifications, main};
-    auto scene = ScreenshotScene::fromSource(R"(
+    SettingsStore settings{defaults, main};
+    auto scene =
+        ScreenshotScene::fromSource(R"(
 import QtQuick
 import Sonvyl.Shell
 Flickable {
@@ -28,10 +27,10 @@ Flickable {
     TonePad { y: 20; width: 320; height: 190; settings: store }
 }
 )",
-                                             {320, 300}, {{"store", QVariant::fromValue<QObject*>(&settings)}});
+                                    {320, 300}, {{"store", QVariant::fromValue<QObject*>(&settings.preferences())}});
     ASSERT_TRUE(scene->ok()) << scene->error();
-    const float brightness = settings.toneBrightness();
-    const float pitch = settings.tonePitch();
+    const float brightness = settings.preferences().toneBrightness();
+    const float pitch = settings.preferences().tonePitch();
     const QPointF over(160, 100);
     for (int i = 0; i < 3; ++i) {
         QWheelEvent wheel(over, scene->window().mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -39,8 +38,8 @@ Flickable {
         QCoreApplication::sendEvent(&scene->window(), &wheel);
     }
     QTest::qWait(400);
-    EXPECT_FLOAT_EQ(settings.toneBrightness(), brightness);
-    EXPECT_FLOAT_EQ(settings.tonePitch(), pitch);
+    EXPECT_FLOAT_EQ(settings.preferences().toneBrightness(), brightness);
+    EXPECT_FLOAT_EQ(settings.preferences().tonePitch(), pitch);
     EXPECT_GT(scene->item()->property("contentY").toDouble(), 0.0);
 }
 

@@ -1,5 +1,5 @@
-#include "ui/shell/KitList.h"
 #include "PanelFixture.h"
+#include "ui/shell/KitList.h"
 #include "ui/shell/MixListModel.h"
 
 #include <QSignalSpy>
@@ -51,7 +51,7 @@ TEST_F(ViewListsTest, EntriesAreTheKeyboardKitsBySectionFollowingEveryReload)
     EXPECT_TRUE(kits.entries()[2].kit->isUserPack);
 }
 
-TEST_F(ViewListsTest, TheCurrentKitIsAnnouncedOnceAfterAChoiceHereOrTheDelegatesPass)
+TEST_F(ViewListsTest, TheCurrentKitIsAnnouncedOnceAfterAChoiceHereOrOneStoredElsewhere)
 {
     KitList kits(makeServices([] { return true; }));
     QSignalSpy changed(&kits, &KitList::currentChanged);
@@ -62,11 +62,8 @@ TEST_F(ViewListsTest, TheCurrentKitIsAnnouncedOnceAfterAChoiceHereOrTheDelegates
     EXPECT_TRUE(kits.choose("beta"));
     EXPECT_EQ(changed.count(), 1) << "no change, no notice";
 
-    // The delegate applies a choice written by anyone but the engine on the next turn, as its
-    // settings pass does; the engine then writes nothing.
-    QObject::connect(settings.get(), &SettingsStore::selectedPackIdChanged,
-                     [this] { mainQueue.async([this] { engine->setPack(packStore->packWithId("alpha")); }); });
-    settings->setSelectedPackId("alpha");
+    // A choice stored elsewhere is applied on the next turn, by the kit selection.
+    settings->preferences().setSelectedPackId("alpha");
     EXPECT_EQ(changed.count(), 1);
     mainQueue.runPending();
     EXPECT_EQ(changed.count(), 2);
@@ -79,16 +76,16 @@ TEST_F(ViewListsTest, TheMixListFollowsTheMixesAndTheActiveMix)
     QAbstractItemModelTester tester(&mixes, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy changed(&mixes, &MixListModel::changed);
     EXPECT_EQ(mixes.rowCount(), 0);
-    const SoundMix mix = settings->createMix("Night Shift");
+    const SoundMix mix = settings->mixLibrary().createMix("Night Shift");
     ASSERT_EQ(mixes.rowCount(), 1);
     EXPECT_EQ(mixes.data(mixes.index(0), Qt::DisplayRole), "Night Shift");
-    settings->setActiveMix(mix.id);
+    settings->mixLibrary().setActiveMix(mix.id);
     EXPECT_EQ(mixes.rows()[0].id, QString::fromStdString(mix.id));
     EXPECT_TRUE(mixes.rows()[0].active);
     EXPECT_TRUE(mixes.hasActive());
     EXPECT_GE(changed.count(), 1);
-    settings->setActiveMix(std::nullopt);
-    EXPECT_FALSE(settings->activeMixId());
+    settings->mixLibrary().setActiveMix(std::nullopt);
+    EXPECT_FALSE(settings->mixLibrary().activeMixId());
     EXPECT_FALSE(mixes.hasActive());
 }
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(VisualizerModelTest, KeyEventsBecomeChips)
         SCOPED_TRACE(c.name);
         model.clear();
         f.queue.advance(5);
-        f.settings.setVisualizerShortcutsOnly(c.shortcutsOnly);
+        f.settings.preferences().setVisualizerShortcutsOnly(c.shortcutsOnly);
         run(c.steps);
         EXPECT_EQ(labels(), c.labels);
         std::vector<bool> shortcut;
@@ -179,8 +179,8 @@ TEST_F(VisualizerModelTest, SizeAndPositionFollowTheSettings)
 
     QSignalSpy capChanged(&model, &VisualizerModel::capSizeChanged);
     QSignalSpy positionChanged(&model, &VisualizerModel::positionChanged);
-    f.settings.setVisualizerSize("large");
-    f.settings.setVisualizerPosition("topRight");
+    f.settings.preferences().setVisualizerSize("large");
+    f.settings.preferences().setVisualizerPosition("topRight");
     EXPECT_EQ(model.capSize(), 58.0f);
     EXPECT_EQ(model.position(), "topRight");
     EXPECT_EQ(capChanged.count(), 1);

@@ -43,8 +43,8 @@ TEST(VisualizerScreenshotTest, EverySizeAndPositionInDarkAndLight)
             for (const Placement& p : placements) {
                 SCOPED_TRACE(std::string(theme) + " " + size + " " + p.position);
                 ShellFixture f;
-                f.settings.setVisualizerSize(size);
-                f.settings.setVisualizerPosition(p.position);
+                f.settings.preferences().setVisualizerSize(size);
+                f.settings.preferences().setVisualizerPosition(p.position);
                 VisualizerModel model(f.settings, f.queue, f.clock);
                 // A, then Shift+Command+K, then space: present before the view, so no entry animates.
                 for (auto [code, down] : std::vector<std::pair<std::int64_t, bool>>{

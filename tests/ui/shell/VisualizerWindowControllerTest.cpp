@@ -50,7 +50,7 @@ protected:
 
     void enable(bool on)
     {
-        f.settings.setVisualizerEnabled(on);
+        f.settings.preferences().setVisualizerEnabled(on);
         controller.setEnabled(on);
     }
 };

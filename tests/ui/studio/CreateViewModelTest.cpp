@@ -57,7 +57,7 @@ protected:
 TEST_F(CreateViewModelTest, EachPreviewIsAFreshTakeWithANewSeedAndNoKitTuning)
 {
     start("novelkeys-cream");
-    settings->setTuning({1.3f, 0.4f, 0.0f, 0.0f}, "novelkeys-cream");
+    settings->kitTunings().setTuning({1.3f, 0.4f, 0.0f, 0.0f}, "novelkeys-cream");
     defaults.clearWrites();
     auto model = makeModel();
     const uint64_t words[] = {0, 0x1234'5678'9ABC'DEF0ull, std::numeric_limits<uint64_t>::max()};
@@ -114,7 +114,7 @@ TEST_F(CreateViewModelTest, SavingWritesTheKitMakesItCurrentWithoutTheDemoAndSay
     model->save();
     EXPECT_EQ(model->status(), kSaved);
     EXPECT_EQ(currentKit(), "custom-my-switch");
-    EXPECT_EQ(settings->selectedPackId(), "custom-my-switch");
+    EXPECT_EQ(settings->preferences().selectedPackId(), "custom-my-switch");
     ASSERT_EQ(player.sampleLoads().size(), 1u);
     demoQueue.advance(1.0);
     EXPECT_TRUE(player.plays().empty());
@@ -177,7 +177,7 @@ TEST_F(CreateViewModelTest, AFailedSaveKeepsTheEarlierKitWholeAndTheMainKitAsItW
 {
     start("novelkeys-cream");
     makeModel()->save();
-    engine->setPack(packStore->packWithId("novelkeys-cream"));
+    selection->choose(packStore->packWithId("novelkeys-cream"));
     const auto before = userFiles();
     ASSERT_EQ(before.size(), 36u);
     player.clear();
@@ -199,7 +199,7 @@ TEST_F(CreateViewModelTest, AFailedSaveKeepsTheEarlierKitWholeAndTheMainKitAsItW
     EXPECT_EQ(model->status(), "Could not save: No space left on device");
     EXPECT_EQ(userFiles(), before);
     EXPECT_EQ(currentKit(), "novelkeys-cream");
-    EXPECT_EQ(settings->selectedPackId(), "novelkeys-cream");
+    EXPECT_EQ(settings->preferences().selectedPackId(), "novelkeys-cream");
     EXPECT_TRUE(player.sampleLoads().empty());
 
     // A folder that cannot be made at all, and a name too long for the file system.
@@ -229,7 +229,7 @@ TEST_F(CreateViewModelTest, AKitThatCannotBeSelectedIsNotReportedAsSelected)
     EXPECT_EQ(model->status(),
               "Saved as \u201Ccustom-my-switch\u201D, but it could not be selected, so your main kit is unchanged.");
     EXPECT_EQ(currentKit(), "novelkeys-cream");
-    EXPECT_EQ(settings->selectedPackId(), "novelkeys-cream");
+    EXPECT_EQ(settings->preferences().selectedPackId(), "novelkeys-cream");
     EXPECT_TRUE(player.sampleLoads().empty());
     EXPECT_TRUE(QFile::exists(userRoot() + "/custom-my-switch/config.json"));
 }

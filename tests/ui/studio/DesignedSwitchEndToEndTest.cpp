@@ -108,7 +108,7 @@ Item {
     EXPECT_EQ(json["id"].toString(), "custom-night-owl");
     EXPECT_EQ(json["metadata"].toObject()["name"].toString(), "Night Owl");
     EXPECT_EQ(QDir(kit.filePath("sounds")).entryList({"*.wav"}, QDir::Files).size(), 35);
-    EXPECT_EQ(delegate.settings().selectedPackId(), "custom-night-owl");
+    EXPECT_EQ(delegate.settings().preferences().selectedPackId(), "custom-night-owl");
     EXPECT_EQ(defaults->value("selectedPackId"), std::optional<QJsonValue>(QStringLiteral("custom-night-owl")));
     EXPECT_EQ(delegate.soundEngine()->currentPack()->id(), "custom-night-owl");
 

@@ -33,7 +33,7 @@ protected:
     void open(KeyGroup group, const std::string& current = "novelkeys-cream")
     {
         start(current);
-        settings->createMix("Desk");
+        settings->mixLibrary().createMix("Desk");
         model->selectGroup(int(group));
         player.clear();
     }
@@ -57,7 +57,7 @@ protected:
         FAIL() << "no kit " << name;
     }
 
-    std::optional<MixVoice> stored(KeyGroup group) const { return settings->voice(rawValue(group)); }
+    std::optional<MixVoice> stored(KeyGroup group) const { return settings->mixLibrary().voice(rawValue(group)); }
 };
 
 TEST_F(GroupEditorTest, AGroupWithoutAVoiceOpensOnTheMainKit)
@@ -186,11 +186,11 @@ TEST_F(GroupEditorTest, ResetRemovesTheVoiceAndShowsTheMainKitWithoutAPreview)
 TEST_F(GroupEditorTest, TheOpeningTabIsDecidedByTheCatalogueAlone)
 {
     start("novelkeys-cream");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"thock-lab", std::nullopt}, "letters", "desk");
-    settings->setVoice(MixVoice{"gun-pistol", "enter"}, "enter", "desk");
-    settings->setVoice(MixVoice{"my-switch", std::nullopt}, "space", "desk");
-    settings->setVoice(MixVoice{std::nullopt, "enter"}, "arrows", "desk");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"thock-lab", std::nullopt}, "letters", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"gun-pistol", "enter"}, "enter", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"my-switch", std::nullopt}, "space", "desk");
+    settings->mixLibrary().setVoice(MixVoice{std::nullopt, "enter"}, "arrows", "desk");
 
     struct Case
     {
@@ -223,8 +223,8 @@ TEST_F(GroupEditorTest, TheOpeningTabIsDecidedByTheCatalogueAlone)
 TEST_F(GroupEditorTest, AVoiceOnAMissingKitShowsTheCurrentKitAndKeepsTheMissingId)
 {
     start("gun-pistol");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"gone-kit", std::nullopt}, "enter", "desk");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"gone-kit", std::nullopt}, "enter", "desk");
     model->selectGroup(int(KeyGroup::enter));
     EXPECT_EQ(chips(*model->tabs()), (std::vector<std::string>{"Main kit", "Linear", "Retro", "Fun", "*Yours"}));
     EXPECT_EQ(model->editorVoiceText(), QStringLiteral("Pistol"));
@@ -237,7 +237,7 @@ TEST_F(GroupEditorTest, AVoiceOnAMissingKitShowsTheCurrentKitAndKeepsTheMissingI
 
 TEST_F(GroupEditorTest, WithPreviewsOffChoicesAreStoredSilently)
 {
-    settings->setSwitchPreviewDisabled(true);
+    settings->preferences().setSwitchPreviewDisabled(true);
     open(KeyGroup::space);
     chooseTab("Retro");
     chooseTab("Fun");

@@ -21,7 +21,6 @@ struct EngineDoubles
     FakeClock clock;
     ManualMainQueue mainQueue{&clock};
     ManualMainQueue demoQueue{&clock};
-    NotificationCenter notifications;
     ScriptedRandomSource random;
     EventLogPlayer player;
     AudioPlayer audio{std::make_unique<NullAudioOutput>(), 1.0f};
@@ -40,17 +39,19 @@ TEST(MixEndToEnd, AMixMadeOnThePageIsStoredAndPlayedByTheEngine)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("settings.json");
     EngineDoubles d;
-    auto& [clock, mainQueue, demoQueue, notifications, random, player, audio] = d;
+    auto& [clock, mainQueue, demoQueue, random, player, audio] = d;
     {
         JsonFileUserDefaults defaults(file, mainQueue);
-        SettingsStore settings(defaults, notifications, mainQueue);
-        settings.setPitchVariation(false);
+        SettingsStore settings(defaults, mainQueue);
+        settings.preferences().setPitchVariation(false);
         SoundpackStore packs(shipped, dir.filePath("user"));
         packs.reload();
-        auto engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
-        engine->setPack(packs.packWithId("velvet"));
+        auto engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
+        KitSelection selection(*engine, packs, settings.preferences(), mainQueue);
+        selection.choose(packs.packWithId("velvet"));
         TypingMonitor typing(settings, mainQueue, clock);
-        const auto services = makeTestServices(settings, packs, *engine, audio, typing, mainQueue, clock, defaults);
+        const auto services =
+            makeTestServices(settings, packs, *engine, selection, audio, typing, mainQueue, clock, defaults);
         MixViewModel page(*services);
         mainQueue.runPending();
 
@@ -101,19 +102,21 @@ TEST(MixEndToEnd, TheShippedKitsAreCatalogueKitsInTheStudio)
     if (!QDir(shipped).exists())
         GTEST_SKIP() << "the shipped kits are not built in " << shipped.toStdString();
     EngineDoubles d;
-    auto& [clock, mainQueue, demoQueue, notifications, random, player, audio] = d;
+    auto& [clock, mainQueue, demoQueue, random, player, audio] = d;
     MemoryUserDefaults defaults;
-    SettingsStore settings(defaults, notifications, mainQueue);
+    SettingsStore settings(defaults, mainQueue);
     QTemporaryDir user;
     SoundpackStore packs(shipped, user.path());
     packs.reload();
     ASSERT_GE(packs.packs()->keyboardPacks().size(), 4u);
-    auto engine = SoundEngine::create(packs, player, settings, notifications, mainQueue, demoQueue, clock, random);
-    engine->setPack(packs.packs()->keyboardPacks().front());
+    auto engine = SoundEngine::create(packs, player, settings, mainQueue, demoQueue, clock, random);
+    KitSelection selection(*engine, packs, settings.preferences(), mainQueue);
+    selection.choose(packs.packs()->keyboardPacks().front());
     TypingMonitor typing(settings, mainQueue, clock);
-    const auto services = makeTestServices(settings, packs, *engine, audio, typing, mainQueue, clock, defaults);
+    const auto services =
+        makeTestServices(settings, packs, *engine, selection, audio, typing, mainQueue, clock, defaults);
     MixViewModel page(*services);
-    const SoundMix mix = settings.createMix("Desk");
+    const SoundMix mix = settings.mixLibrary().createMix("Desk");
 
     for (const SoundpackPtr& kit : packs.packs()->keyboardPacks()) {
         SCOPED_TRACE(kit->id());
@@ -122,7 +125,7 @@ TEST(MixEndToEnd, TheShippedKitsAreCatalogueKitsInTheStudio)
         EXPECT_EQ(kit->config.metadata.family, std::optional<std::string>(KitCatalog::rawValue(*family)));
         EXPECT_EQ(KitCatalog::packBlurb(*kit), KitCatalog::blurb(kit->id()));
 
-        settings.setVoice(MixVoice{kit->id(), std::string("enter")}, "enter", mix.id);
+        settings.mixLibrary().setVoice(MixVoice{kit->id(), std::string("enter")}, "enter", mix.id);
         page.selectGroup(int(KeyGroup::enter));
         std::vector<std::string> selected;
         for (const Chip& tab : page.tabs()->rows())

@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         random.setFallback(1);
-        settings->setPitchVariation(false);
+        settings->preferences().setPitchVariation(false);
     }
 
     void TearDown() override

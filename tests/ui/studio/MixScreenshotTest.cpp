@@ -34,10 +34,10 @@ protected:
 
     void changeAFewGroups()
     {
-        settings->createMix("Desk & <i>Couch</i> 🎧");
-        settings->setVoice(MixVoice{"gun-pistol", "enter"}, "enter", "desk-i-couch-i");
-        settings->setVoice(MixVoice{"ibm-buckling-spring", std::nullopt}, "space", "desk-i-couch-i");
-        settings->setVoice(MixVoice{"my-switch", std::nullopt}, "functionRow", "desk-i-couch-i");
+        settings->mixLibrary().createMix("Desk & <i>Couch</i> 🎧");
+        settings->mixLibrary().setVoice(MixVoice{"gun-pistol", "enter"}, "enter", "desk-i-couch-i");
+        settings->mixLibrary().setVoice(MixVoice{"ibm-buckling-spring", std::nullopt}, "space", "desk-i-couch-i");
+        settings->mixLibrary().setVoice(MixVoice{"my-switch", std::nullopt}, "functionRow", "desk-i-couch-i");
     }
 
     std::unique_ptr<ScreenshotScene> page(QSize size = {520, 600})
@@ -209,9 +209,9 @@ TEST_F(MixScreenshotTest, ReturnConfirmsTheNamingDialogAndEscapeCancelsIt)
         QTest::keyClick(&scene->window(), c.key);
         scene->grab();
         EXPECT_FALSE(model->naming());
-        EXPECT_EQ(settings->mixes().size(), c.mixes);
+        EXPECT_EQ(settings->mixLibrary().mixes().size(), c.mixes);
     }
-    EXPECT_EQ(settings->mixes().front().name, "Office");
+    EXPECT_EQ(settings->mixLibrary().mixes().front().name, "Office");
 }
 
 TEST_F(MixScreenshotTest, ClickingACapOpensItsGroupAndAnotherCapMovesThePopover)
@@ -335,7 +335,7 @@ TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWith
     mix->confirmDelete();
     scene->grab();
     ASSERT_TRUE(deleteDialogOpen());
-    settings->setLastSettingsPage(QStringLiteral("create"));
+    settings->preferences().setLastSettingsPage(QStringLiteral("create"));
     scene->grab();
     controller.model().pick(QStringLiteral("mix"));
     scene->grab();
@@ -356,7 +356,7 @@ TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWith
     mix->selectGroup(int(KeyGroup::enter));
     scene->grab();
     ASSERT_EQ(mix->editing(), int(KeyGroup::enter));
-    settings->setActiveMix(std::nullopt);
+    settings->mixLibrary().setActiveMix(std::nullopt);
     scene->grab();
     EXPECT_EQ(mix->editing(), -1);
     EXPECT_EQ(mix->editorTitle(), QString());
@@ -366,8 +366,8 @@ TEST_F(MixScreenshotTest, ThePageStartsAfreshWhenShownAnewAndTheEditorClosesWith
 // holding an image tag crashed the page as soon as its menu item was laid out.
 TEST_F(MixScreenshotTest, MarkupInAMixNameShowsAsTypedInTheMenus)
 {
-    settings->createMix("<img src=x>");
-    settings->createMix("<b>bold</b>");
+    settings->mixLibrary().createMix("<img src=x>");
+    settings->mixLibrary().createMix("<b>bold</b>");
     ScopedTheme scoped(QStringLiteral("mono"));
     auto scene = page();
     ASSERT_TRUE(scene->ok()) << scene->error();

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> mixIds(const SettingsStore& store)
 {
     std::vector<std::string> ids;
-    for (const SoundMix& m : store.mixes())
+    for (const SoundMix& m : store.mixLibrary().mixes())
         ids.push_back(m.id);
     return ids;
 }
@@ -62,7 +62,7 @@ TEST_F(MixViewModelTest, TheBarTheCaptionAndTheCardsFollowTheStoredMixes)
                                         "Off — main kit only", "", "A mix lets one kit handl"}));
 
     // An active mix with no assignments.
-    settings->createMix("Desk");
+    settings->mixLibrary().createMix("Desk");
     EXPECT_TRUE(model->hasActiveMix());
     EXPECT_FALSE(model->canResetAll());
     EXPECT_EQ(pageTexts(),
@@ -72,9 +72,9 @@ TEST_F(MixViewModelTest, TheBarTheCaptionAndTheCardsFollowTheStoredMixes)
     EXPECT_EQ(model->deleteTitle(), QStringLiteral("Delete “Desk”?"));
 
     // Three groups assigned out of order: the caption counts them, the list keeps group order.
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "numberRow", "desk");
-    settings->setVoice(MixVoice{std::nullopt, "space"}, "enter", "desk");
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "numberRow", "desk");
+    settings->mixLibrary().setVoice(MixVoice{std::nullopt, "space"}, "enter", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
     EXPECT_EQ(model->mixCaption(), QStringLiteral("3 of 8 changed"));
     EXPECT_TRUE(model->canResetAll());
     std::vector<std::string> listed;
@@ -133,24 +133,25 @@ TEST_F(MixViewModelTest, OnlyTheFirstMixStartsWithTheStarterSet)
         start(c.current);
 
         int mixNotices = 0;
-        auto counter = notifications.observe(kMixChangedNotification, model.get(), [&] { ++mixNotices; });
+        auto counter =
+            QObject::connect(&settings->mixLibrary(), &MixLibrary::changed, model.get(), [&] { ++mixNotices; });
         model->promptMixName(false);
         model->acceptMixName("First");
-        ASSERT_TRUE(settings->activeMix());
-        EXPECT_EQ(describe(settings->activeMix()->assignments), c.starter);
+        ASSERT_TRUE(settings->mixLibrary().activeMix());
+        EXPECT_EQ(describe(settings->mixLibrary().activeMix()->assignments), c.starter);
         // No second save when there is nothing to start with.
         EXPECT_EQ(mixNotices, c.starter.empty() ? 1 : 2);
         EXPECT_EQ(model->mixCaption(), c.starter.empty() ? QStringLiteral("all on the main kit")
                                                          : QStringLiteral("%1 of 8 changed").arg(c.starter.size()));
 
         model->acceptMixName("Second"); // accepting without an open dialog still names
-        EXPECT_TRUE(settings->activeMix()->assignments.empty());
+        EXPECT_TRUE(settings->mixLibrary().activeMix()->assignments.empty());
         QObject::disconnect(counter);
-        while (!settings->mixes().empty())
-            settings->deleteMix(settings->mixes().front().id);
+        while (!settings->mixLibrary().mixes().empty())
+            settings->mixLibrary().deleteMix(settings->mixLibrary().mixes().front().id);
         model->acceptMixName("Again");
-        EXPECT_EQ(describe(settings->activeMix()->assignments), c.starter);
-        settings->deleteMix("again");
+        EXPECT_EQ(describe(settings->mixLibrary().activeMix()->assignments), c.starter);
+        settings->mixLibrary().deleteMix("again");
     }
 }
 
@@ -178,7 +179,7 @@ TEST_F(MixViewModelTest, NamingTrimsSpacesAndTabsAndKeepsEveryOtherText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        const std::size_t before = settings->mixes().size();
+        const std::size_t before = settings->mixLibrary().mixes().size();
         model->promptMixName(false);
         EXPECT_TRUE(model->naming());
         EXPECT_EQ(model->namingTitle(), QStringLiteral("New mix"));
@@ -187,28 +188,28 @@ TEST_F(MixViewModelTest, NamingTrimsSpacesAndTabsAndKeepsEveryOtherText)
         model->acceptMixName(c.typed);
         EXPECT_FALSE(model->naming());
         if (!c.id) {
-            EXPECT_EQ(settings->mixes().size(), before);
+            EXPECT_EQ(settings->mixLibrary().mixes().size(), before);
             continue;
         }
-        ASSERT_EQ(settings->mixes().size(), before + 1);
-        EXPECT_EQ(settings->mixes().back().id, *c.id);
-        EXPECT_EQ(settings->mixes().back().name, c.name);
+        ASSERT_EQ(settings->mixLibrary().mixes().size(), before + 1);
+        EXPECT_EQ(settings->mixLibrary().mixes().back().id, *c.id);
+        EXPECT_EQ(settings->mixLibrary().mixes().back().name, c.name);
         EXPECT_EQ(model->pickerText().toStdString(), c.name);
     }
     // Cancel changes nothing.
     model->promptMixName(false);
     model->cancelMixName();
     EXPECT_FALSE(model->naming());
-    EXPECT_EQ(settings->mixes().size(), 7u);
+    EXPECT_EQ(settings->mixLibrary().mixes().size(), 7u);
 }
 
 TEST_F(MixViewModelTest, RenameKeepsTheIdAndAssignmentsOfTheMixActiveWhenItIsSaved)
 {
     addStandardKits(false, false);
     start("velvet");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"velvet", "enter"}, "enter", "desk");
-    settings->createMix("Couch");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", "enter"}, "enter", "desk");
+    settings->mixLibrary().createMix("Couch");
 
     model->selectMix("desk");
     model->promptMixName(true);
@@ -218,8 +219,8 @@ TEST_F(MixViewModelTest, RenameKeepsTheIdAndAssignmentsOfTheMixActiveWhenItIsSav
     EXPECT_EQ(model->namingInitialText(), QStringLiteral("Desk"));
     model->acceptMixName("  Study ");
     EXPECT_EQ(mixIds(*settings), (std::vector<std::string>{"desk", "couch"}));
-    EXPECT_EQ(settings->mixes()[0].name, "Study");
-    EXPECT_EQ(describe(settings->mixes()[0].assignments),
+    EXPECT_EQ(settings->mixLibrary().mixes()[0].name, "Study");
+    EXPECT_EQ(describe(settings->mixLibrary().mixes()[0].assignments),
               (std::map<std::string, std::string>{{"enter", "velvet/enter"}}));
     EXPECT_EQ(model->mixes()->rows()[0].name, QStringLiteral("Study"));
 
@@ -227,22 +228,22 @@ TEST_F(MixViewModelTest, RenameKeepsTheIdAndAssignmentsOfTheMixActiveWhenItIsSav
     model->promptMixName(true);
     model->selectMix("");
     model->acceptMixName("Lost");
-    EXPECT_EQ(settings->mixes()[0].name, "Study");
-    EXPECT_EQ(settings->mixes()[1].name, "Couch");
+    EXPECT_EQ(settings->mixLibrary().mixes()[0].name, "Study");
+    EXPECT_EQ(settings->mixLibrary().mixes()[1].name, "Couch");
 }
 
 TEST_F(MixViewModelTest, DeleteAsksFirstAndTakesTheMixActiveWhenConfirmed)
 {
     addStandardKits(false, false);
     start("velvet");
-    settings->createMix("Desk");
-    settings->createMix("Couch");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().createMix("Couch");
 
     model->confirmDelete();
     EXPECT_TRUE(model->confirmingDelete());
     model->keepActiveMix();
     EXPECT_FALSE(model->confirmingDelete());
-    EXPECT_EQ(settings->mixes().size(), 2u);
+    EXPECT_EQ(settings->mixLibrary().mixes().size(), 2u);
 
     model->confirmDelete();
     model->selectMix("desk"); // switched from the tray meanwhile: the title follows
@@ -263,13 +264,13 @@ TEST_F(MixViewModelTest, ResetPutsEveryPartBackAndKeepsTheMix)
 {
     addStandardKits(false, false);
     start("velvet");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "arrows", "desk");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "arrows", "desk");
     model->resetAllGroups();
-    ASSERT_TRUE(settings->activeMix());
-    EXPECT_EQ(settings->activeMix()->name, "Desk");
-    EXPECT_TRUE(settings->activeMix()->assignments.empty());
+    ASSERT_TRUE(settings->mixLibrary().activeMix());
+    EXPECT_EQ(settings->mixLibrary().activeMix()->name, "Desk");
+    EXPECT_TRUE(settings->mixLibrary().activeMix()->assignments.empty());
     EXPECT_EQ(model->mixCaption(), QStringLiteral("all on the main kit"));
 }
 
@@ -277,9 +278,9 @@ TEST_F(MixViewModelTest, SelectingAGroupOpensItsEditorAndPreviewsItsKey)
 {
     addStandardKits(false, false);
     start("velvet");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "numberRow", "desk");
-    settings->setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "numberRow", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"velvet", std::nullopt}, "space", "desk");
     player.clear();
 
     struct Case
@@ -293,7 +294,7 @@ TEST_F(MixViewModelTest, SelectingAGroupOpensItsEditorAndPreviewsItsKey)
         {KeyGroup::modifier, true, {}},
     };
     for (const Case& c : cases) {
-        settings->setSwitchPreviewDisabled(c.previewsOff);
+        settings->preferences().setSwitchPreviewDisabled(c.previewsOff);
         player.clear();
         model->selectGroup(int(c.group));
         EXPECT_EQ(model->editing(), int(c.group));
@@ -309,7 +310,7 @@ TEST_F(MixViewModelTest, SelectingAGroupOpensItsEditorAndPreviewsItsKey)
     EXPECT_EQ(model->editing(), int(KeyGroup::numberRow));
     model->clearGroup(int(KeyGroup::numberRow));
     EXPECT_EQ(model->editing(), -1);
-    EXPECT_TRUE(settings->activeMix()->assignments.empty());
+    EXPECT_TRUE(settings->mixLibrary().activeMix()->assignments.empty());
     EXPECT_TRUE(player.plays().empty());
 
     // Leaving a cap after entering one of another group keeps the newer group.
@@ -325,9 +326,9 @@ TEST_F(MixViewModelTest, AMixOnAMissingKitShowsTheCurrentKitAndPlaysIt)
 {
     addStandardKits(false, false);
     start("velvet");
-    settings->createMix("Desk");
-    settings->setVoice(MixVoice{"long-gone", "enter"}, "enter", "desk");
-    settings->setVoice(MixVoice{"long-gone", std::nullopt}, "space", "desk");
+    settings->mixLibrary().createMix("Desk");
+    settings->mixLibrary().setVoice(MixVoice{"long-gone", "enter"}, "enter", "desk");
+    settings->mixLibrary().setVoice(MixVoice{"long-gone", std::nullopt}, "space", "desk");
     ASSERT_EQ(model->assigned()->rows().size(), 2u);
     EXPECT_EQ(model->assigned()->rows()[0].voiceText, QStringLiteral("Velvet"));
     EXPECT_EQ(model->assigned()->rows()[1].voiceText, QStringLiteral("Velvet · Return"));
@@ -363,9 +364,9 @@ TEST_F(MixViewModelTest, TheListFollowsTheMainKitOnceTheEngineHasSwitched)
 {
     addStandardKits(false, false);
     start("novelkeys-cream");
-    settings->createMix("Desk");
-    // The delegate switches the engine's kit on a later main-queue turn.
-    settings->setSelectedPackId("velvet");
+    settings->mixLibrary().createMix("Desk");
+    // The stored choice and the engine's switch come one after the other.
+    settings->preferences().setSelectedPackId("velvet");
     engine->setPack(packStore->packWithId("velvet"));
     EXPECT_EQ(model->followsText(), QStringLiteral("everything else follows NovelKeys Cream"));
     mainQueue.runPending();

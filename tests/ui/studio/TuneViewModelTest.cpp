@@ -14,7 +14,7 @@ protected:
         KitPageFixture::SetUp();
         addKit("cream", "novelkeys-cream", "Cream");
         addKit("panda", "drop-holy-panda", "Holy Panda");
-        QObject::connect(&notifications, &NotificationCenter::posted, [this](const QString& n) { posted << n; });
+        QObject::connect(&settings->kitTunings(), &KitTunings::changed, [this] { posted << "tuningsChanged"; });
     }
 
     int tuningWrites() const
@@ -31,7 +31,7 @@ protected:
 TEST_F(TuneViewModelTest, LoadsTheMainKitsStoredTuningAndWritesEachChangeBackForThatKitOnly)
 {
     start("novelkeys-cream");
-    settings->setTuning({0.9f, 1.2f, 0.02f, 0.5f}, "novelkeys-cream");
+    settings->kitTunings().setTuning({0.9f, 1.2f, 0.02f, 0.5f}, "novelkeys-cream");
     TuneViewModel model(*services);
     EXPECT_EQ(model.title(), "Tune \u201C\u201D");
     model.load();
@@ -39,15 +39,15 @@ TEST_F(TuneViewModelTest, LoadsTheMainKitsStoredTuningAndWritesEachChangeBackFor
     EXPECT_EQ(model.tuning(), (PackTuning{0.9f, 1.2f, 0.02f, 0.5f}));
 
     model.setPitch(1.1f);
-    EXPECT_EQ(settings->tuning("novelkeys-cream"), (PackTuning{1.1f, 1.2f, 0.02f, 0.5f}));
-    EXPECT_EQ(settings->tuning("drop-holy-panda"), PackTuning::neutral());
+    EXPECT_EQ(settings->kitTunings().tuning("novelkeys-cream"), (PackTuning{1.1f, 1.2f, 0.02f, 0.5f}));
+    EXPECT_EQ(settings->kitTunings().tuning("drop-holy-panda"), PackTuning::neutral());
 
     // Knobs never leave their ranges and never store a number that is not one.
     defaults.clearWrites();
     model.setVariation(0.5f);
     model.setGain(-3.0f);
     model.setPanWidth(std::nanf(""));
-    EXPECT_EQ(settings->tuning("novelkeys-cream"), (PackTuning{1.1f, 0.0f, 0.08f, 0.5f}));
+    EXPECT_EQ(settings->kitTunings().tuning("novelkeys-cream"), (PackTuning{1.1f, 0.0f, 0.08f, 0.5f}));
     // The same value again is no change and stores nothing.
     model.setVariation(0.08f);
     EXPECT_EQ(tuningWrites(), 2);
@@ -55,8 +55,8 @@ TEST_F(TuneViewModelTest, LoadsTheMainKitsStoredTuningAndWritesEachChangeBackFor
     // Another kit made current elsewhere: the tuner keeps the kit in its header until shown again.
     engine->setPack(packStore->packWithId("drop-holy-panda"));
     model.setPitch(0.9f);
-    EXPECT_EQ(settings->tuning("novelkeys-cream").pitch, 0.9f);
-    EXPECT_EQ(settings->tuning("drop-holy-panda"), PackTuning::neutral());
+    EXPECT_EQ(settings->kitTunings().tuning("novelkeys-cream").pitch, 0.9f);
+    EXPECT_EQ(settings->kitTunings().tuning("drop-holy-panda"), PackTuning::neutral());
     model.load();
     EXPECT_EQ(model.packName(), "Holy Panda");
     EXPECT_EQ(model.tuning(), PackTuning::neutral());
@@ -87,11 +87,11 @@ TEST_F(TuneViewModelTest, ResetWritesTheNeutralTuningEvenWhenItAlreadyIsNeutral)
     posted.clear();
     model.reset();
     EXPECT_EQ(tuningWrites(), 1);
-    EXPECT_EQ(posted, QStringList{"sonvylSettingsChanged"});
+    EXPECT_EQ(posted, QStringList{"tuningsChanged"});
 
     model.setGain(0.5f);
     model.reset();
-    EXPECT_EQ(settings->tuning("drop-holy-panda"), PackTuning::neutral());
+    EXPECT_EQ(settings->kitTunings().tuning("drop-holy-panda"), PackTuning::neutral());
     EXPECT_EQ(model.gain(), 1.0f);
 }
 
