@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "platform/NotificationCenter.h"
 #include "ui/shell/QuickOverlay.h"
 #include "ui/shell/VisualizerWindowController.h"
 
@@ -35,9 +34,8 @@ int main(int argc, char** argv)
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
 
     MemoryUserDefaults defaults;
-    NotificationCenter notifications;
-    SettingsStore settings{defaults, notifications, QtMainQueue::shared()};
-    settings.setVisualizerEnabled(true);
+    SettingsStore settings{defaults, QtMainQueue::shared()};
+    settings.preferences().setVisualizerEnabled(true);
     VisualizerWindowController controller{settings, QtMainQueue::shared(), SystemClock::shared(),
                                           std::make_unique<QuickOverlayPlatform>()};
     controller.setEnabled(true);

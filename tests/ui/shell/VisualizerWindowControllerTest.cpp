@@ -206,7 +206,7 @@ TEST(QuickOverlayTest, TogglingLeavesNoWindowBehind)
 TEST(QuickOverlayTest, MovingKeycapsDrawAtTheOverlaysRate)
 {
     ShellFixture f;
-    f.settings.setVisualizerEnabled(true);
+    f.settings.preferences().setVisualizerEnabled(true);
     VisualizerWindowController controller{f.settings, QtMainQueue::shared(), SystemClock::shared(),
                                           std::make_unique<QuickOverlayPlatform>()};
     controller.setEnabled(true);
