@@ -28,7 +28,7 @@
 
 namespace {
 
-// Counts the delegate's passes over the settings: each one starts with the status item.
+// Counts the times the delegate applies the status item, which a write of another setting leaves alone.
 class CountingShell final : public AppShell
 {
 public:
@@ -126,8 +126,9 @@ BENCHMARK(BM_WriteDesignedSwitch)->Unit(benchmark::kMillisecond)->Iterations(40)
 
 // A drag of 100 steps over the tone pad, one pointer event per main-loop turn: each step writes
 // the tone pitch and brightness, then the loop runs what they posted. Reported per step: how
-// many times the delegate applied the settings, and the main thread's time for the step. With
-// argument 1 a recorded mouse sound is chosen, whose kit every pass reloads.
+// many times the delegate applied the status item (none: a tone write applies only the tone),
+// and the main thread's time for the step. With argument 1 a recorded mouse sound is chosen,
+// whose kit a tone write must not reload.
 void BM_TonePadDrag(benchmark::State& state)
 {
     Desktop desktop;
@@ -151,7 +152,7 @@ void BM_TonePadDrag(benchmark::State& state)
         applies += desktop.shell->applies - before;
     }
     const double steps = double(state.iterations()) * kSteps;
-    state.counters["applies_per_step"] = double(applies) / steps;
+    state.counters["status_item_applies_per_step"] = double(applies) / steps;
     state.counters["ms_per_step"] = seconds * 1000.0 / steps;
 }
 BENCHMARK(BM_TonePadDrag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
