@@ -7,8 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "ui/shell/QuickOverlay.h"
-#include "ui/shell/VisualizerWindowController.h"
+#include "ui/shell/overlay/QuickOverlay.h"
+#include "ui/shell/overlay/VisualizerWindowController.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -3,8 +3,8 @@
 // QML loaded, scene drawn), then the memory with that window open. Prints one figure a line.
 #include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

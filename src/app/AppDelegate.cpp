@@ -1,8 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppShell.h"
-#include "app/GlobalShortcut.h"
-#include "app/UpdateChecker.h"
 #include "core/audio/AudioOutput.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/engine/KitSelection.h"
@@ -14,6 +12,8 @@
 #include "core/model/MouseSoundOption.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
+#include "desktop/GlobalShortcut.h"
+#include "desktop/UpdateChecker.h"
 #include "platform/BackgroundQueue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"

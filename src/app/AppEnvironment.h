@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/AppShell.h"
-#include "app/DesktopServices.h"
-#include "app/GlobalShortcut.h"
-#include "app/LoginItem.h"
-#include "app/NotificationPermission.h"
 #include "core/audio/AudioDeviceManager.h"
 #include "core/audio/AudioOutput.h"
 #include "core/engine/Notifier.h"
 #include "core/engine/SleepProbes.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/GlobalShortcut.h"
+#include "desktop/LoginItem.h"
+#include "desktop/NotificationPermission.h"
 #include "platform/UserDefaults.h"
 
 #include <QString>

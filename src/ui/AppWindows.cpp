@@ -1,9 +1,9 @@
 #include "ui/AppWindows.h"
 
 #include "app/AppServices.h"
-#include "app/LoginItem.h"
-#include "app/UpdateChecker.h"
 #include "core/model/SettingsStore.h"
+#include "desktop/LoginItem.h"
+#include "desktop/UpdateChecker.h"
 #include "platform/MainQueue.h"
 #include "platform/Version.h"
 #include "ui/settings/MainMenuModel.h"

@@ -1,5 +1,5 @@
 #include "app/AppDelegate.h"
-#include "app/UpdateChecker.h"
+#include "desktop/UpdateChecker.h"
 
 #include "core/audio/AudioPlayer.h"
 #include "core/engine/SleepMonitor.h"

@@ -1,7 +1,7 @@
 #include "core/model/SettingsStore.h"
 #include "platform/MemoryUserDefaults.h"
 #include "support/doubles/ManualMainQueue.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QLocale>
 #include <QQmlEngine>

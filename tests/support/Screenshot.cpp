@@ -1,7 +1,7 @@
 #include "support/Screenshot.h"
 
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>

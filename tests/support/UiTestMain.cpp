@@ -1,4 +1,4 @@
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/UiEngine.h"
 #include <QApplication>
 #include <QLocale>
 #include <QtQml/qqmlextensionplugin.h>

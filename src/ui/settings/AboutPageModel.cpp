@@ -1,7 +1,7 @@
 #include "ui/settings/AboutPageModel.h"
 
 #include "app/AppServices.h"
-#include "app/DesktopServices.h"
+#include "desktop/DesktopServices.h"
 #include "platform/Version.h"
 
 #include <QRegularExpression>

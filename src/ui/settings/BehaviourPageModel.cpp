@@ -1,11 +1,11 @@
 #include "ui/settings/BehaviourPageModel.h"
 
 #include "app/AppServices.h"
-#include "app/GlobalShortcut.h"
-#include "app/LoginItem.h"
-#include "app/UpdateChecker.h"
 #include "core/input/LinuxKeyMap.h"
 #include "core/model/SettingsStore.h"
+#include "desktop/GlobalShortcut.h"
+#include "desktop/LoginItem.h"
+#include "desktop/UpdateChecker.h"
 #include "ui/settings/RelativeDate.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ui/settings/NotificationsPageModel.h"
 
 #include "app/AppServices.h"
-#include "app/NotificationPermission.h"
 #include "core/model/SettingsStore.h"
+#include "desktop/NotificationPermission.h"
 
 NotificationsPageModel::NotificationsPageModel(const AppServices& services, QObject* parent)
     : NotificationsPageModel(services.settings, services.notificationPermission, parent)

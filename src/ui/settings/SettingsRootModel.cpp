@@ -2,7 +2,7 @@
 
 #include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QFile>
 

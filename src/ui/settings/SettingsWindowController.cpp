@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "ui/settings/MainMenuModel.h"
 #include "ui/settings/SettingsRootModel.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QQuickWindow>
 

@@ -1,7 +1,7 @@
 #include "ui/settings/ThemeGridModel.h"
 
-#include "ui/shell/ThemePalette.h"
-#include "ui/shell/ThemeStore.h"
+#include "ui/shell/style/ThemePalette.h"
+#include "ui/shell/style/ThemeStore.h"
 
 namespace {
 int presetCount()

@@ -3,7 +3,7 @@
 #include "app/AppServices.h"
 #include "core/model/SettingsStore.h"
 #include "ui/settings/PickerListModel.h"
-#include "ui/shell/VisualizerModel.h"
+#include "ui/shell/overlay/VisualizerModel.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/RowListModel.h"
+#include "ui/shell/controls/RowListModel.h"
 #include "ui/studio/MixKeyboard.h"
 
 #include <QAbstractListModel>

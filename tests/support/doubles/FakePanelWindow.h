@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/PanelWindow.h"
+#include "ui/shell/tray/PanelWindow.h"
 
 // A panel window that shows where it is told and closes when its focus goes.
 class FakePanelWindow final : public PanelWindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/PanelPlacement.h"
+#include "ui/shell/tray/PanelPlacement.h"
 
 #include <optional>
 

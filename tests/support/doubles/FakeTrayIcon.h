@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/TrayIcon.h"
+#include "ui/shell/tray/TrayIcon.h"
 
 #include <optional>
 

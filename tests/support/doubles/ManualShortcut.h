@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GlobalShortcut.h"
+#include "desktop/GlobalShortcut.h"
 
 // A shortcut that takes any combination and fires when told.
 class ManualShortcut final : public GlobalShortcut

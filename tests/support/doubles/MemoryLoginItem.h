@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoginItem.h"
+#include "desktop/LoginItem.h"
 
 // For tests: the state in memory; `refuse` makes the next changes fail.
 class MemoryLoginItem final : public LoginItem

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DesktopServices.h"
+#include "desktop/DesktopServices.h"
 
 #include <vector>
 

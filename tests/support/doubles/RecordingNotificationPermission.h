@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NotificationPermission.h"
+#include "desktop/NotificationPermission.h"
 
 // Counts the requests and answers at once with `granted`.
 class RecordingNotificationPermission final : public NotificationPermission

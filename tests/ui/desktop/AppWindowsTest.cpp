@@ -1,7 +1,7 @@
 #include "ui/AppWindows.h"
 
 #include "RecordingWindowSystem.h"
-#include "app/UpdateChecker.h"
+#include "desktop/UpdateChecker.h"
 #include "support/StudioHarness.h"
 #include "support/doubles/MemoryLoginItem.h"
 #include "ui/settings/MainMenuModel.h"

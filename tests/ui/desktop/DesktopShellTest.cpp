@@ -1,18 +1,18 @@
 #include "ShellHarness.h"
 
-#include "app/UpdateChecker.h"
 #include "core/engine/SoundEngine.h"
 #include "core/model/SettingsStore.h"
 #include "core/model/SoundpackStore.h"
+#include "desktop/UpdateChecker.h"
 #include "support/FeedServer.h"
 #include "support/Screenshot.h"
 #include "ui/AppWindows.h"
 #include "ui/settings/MainMenuModel.h"
-#include "ui/shell/MainPageModel.h"
-#include "ui/shell/MenuBarController.h"
-#include "ui/shell/OnboardingModel.h"
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/onboarding/OnboardingModel.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
+#include "ui/shell/tray/MainPageModel.h"
+#include "ui/shell/tray/MenuBarController.h"
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>

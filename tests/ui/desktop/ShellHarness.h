@@ -10,7 +10,7 @@
 #include "support/doubles/RecordingDesktopServices.h"
 #include "support/doubles/RecordingNotificationPermission.h"
 #include "ui/DesktopShell.h"
-#include "ui/shell/QuickOverlay.h"
+#include "ui/shell/overlay/QuickOverlay.h"
 
 #include <QTemporaryDir>
 #include <atomic>

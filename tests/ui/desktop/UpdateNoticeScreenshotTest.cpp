@@ -1,8 +1,8 @@
-#include "app/UpdateChecker.h"
+#include "desktop/UpdateChecker.h"
 #include "platform/MemoryUserDefaults.h"
 #include "support/Screenshot.h"
 #include "support/doubles/RecordingDesktopServices.h"
-#include "ui/shell/UpdateNoticeWindowController.h"
+#include "ui/shell/update/UpdateNoticeWindowController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

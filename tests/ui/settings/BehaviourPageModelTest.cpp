@@ -1,8 +1,8 @@
 #include "ui/settings/BehaviourPageModel.h"
 #include "StatsFixture.h"
-#include "app/LoginItem.h"
-#include "app/StreamGlobalShortcut.h"
-#include "app/UpdateChecker.h"
+#include "desktop/LoginItem.h"
+#include "desktop/StreamGlobalShortcut.h"
+#include "desktop/UpdateChecker.h"
 #include "support/QtPrinters.h"
 #include "support/doubles/MemoryLoginItem.h"
 

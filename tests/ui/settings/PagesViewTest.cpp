@@ -1,6 +1,6 @@
 #include "StatsFixture.h"
-#include "app/StreamGlobalShortcut.h"
-#include "app/UpdateChecker.h"
+#include "desktop/StreamGlobalShortcut.h"
+#include "desktop/UpdateChecker.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "support/StudioHarness.h"
@@ -14,9 +14,9 @@
 #include "ui/settings/SleepPageModel.h"
 #include "ui/settings/StatsPageModel.h"
 #include "ui/settings/ThemeGridModel.h"
-#include "ui/shell/ThemePalette.h"
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/ThemePalette.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -4,8 +4,8 @@
 #include "support/StudioHarness.h"
 #include "ui/settings/MainMenuModel.h"
 #include "ui/settings/SettingsRootModel.h"
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
 #include "ui/studio/MixViewModel.h"
 
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 #include "platform/MemoryUserDefaults.h"
 #include "support/Screenshot.h"
 #include "ui/settings/ThemeGridModel.h"
-#include "ui/shell/ThemePalette.h"
-#include "ui/shell/ThemeStore.h"
-#include "ui/shell/UiEngine.h"
+#include "ui/shell/style/ThemePalette.h"
+#include "ui/shell/style/ThemeStore.h"
+#include "ui/shell/style/UiEngine.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

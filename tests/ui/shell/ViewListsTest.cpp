@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
 #include "ui/shell/KitList.h"
 #include "ui/shell/MixListModel.h"
+#include "ui/shell/tray/PanelFixture.h"
 
 #include <QSignalSpy>
 

@@ -1,0 +1,16 @@
+#include "ui/shell/overlay/VisualizerStyle.h"
+
+float VisualizerStyle::luminance(const QColor& color)
+{
+    QColor rgb = color.toRgb();
+    return 0.299f * float(rgb.redF()) + 0.587f * float(rgb.greenF()) + 0.114f * float(rgb.blueF());
+}
+
+QColor VisualizerStyle::plainLabelColor(const QColor& text, const QColor& background)
+{
+    if (luminance(text) > 0.5f)
+        return text;
+    if (luminance(background) > 0.5f)
+        return background;
+    return QColor(0xF2, 0xF2, 0xF4);
+}
