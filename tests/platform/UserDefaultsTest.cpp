@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -173,7 +174,11 @@ TEST_F(JsonFileUserDefaultsTest, ASettingsFileThatIsNoRegularFileOfSaneSizeIsNei
             ASSERT_TRUE(QFile(path()).resize(qint64(64) << 20)); // sparse
         }
 
-        // Should the constructor open the FIFO, a writer comes along and hands it settings.
+        // Should the constructor open the FIFO, a writer comes along and hands it settings. The
+        // reader may close it first, and a write then raises SIGPIPE, which would end the test.
+        struct sigaction ignorePipe = {}, oldPipe = {};
+        ignorePipe.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignorePipe, &oldPipe);
         std::atomic<bool> stop{false};
         std::thread writer([&] {
             while (!stop.load()) {
@@ -194,6 +199,7 @@ TEST_F(JsonFileUserDefaultsTest, ASettingsFileThatIsNoRegularFileOfSaneSizeIsNei
             JsonFileUserDefaults defaults(path(), queue);
             stop = true;
             writer.join();
+            ::sigaction(SIGPIPE, &oldPipe, nullptr);
             EXPECT_FALSE(defaults.value(QStringLiteral("volume")).has_value());
             EXPECT_TRUE(log.has({path().toStdString()})) << testing::PrintToString(log.lines());
             defaults.setValue(QStringLiteral("volume"), 0.3);
