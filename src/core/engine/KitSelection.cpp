@@ -5,8 +5,6 @@
 #include "core/model/SoundpackStore.h"
 #include "platform/MainQueue.h"
 
-#include <QPointer>
-
 KitSelection::KitSelection(SoundEngine& engine, SoundpackStore& packStore, Preferences& preferences,
                            MainQueue& mainQueue, QObject* parent)
     : QObject(parent), m_engine(engine), m_packStore(packStore), m_preferences(preferences), m_mainQueue(mainQueue)
@@ -50,12 +48,9 @@ void KitSelection::scheduleFollow()
     if (m_writing || m_followPending)
         return;
     m_followPending = true;
-    QPointer<KitSelection> self(this);
-    m_mainQueue.async([self] {
-        if (!self)
-            return;
-        self->m_followPending = false;
-        self->followStoredChoice();
+    m_mainQueue.async(this, [this] {
+        m_followPending = false;
+        followStoredChoice();
     });
 }
 

@@ -6,7 +6,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QJsonValue>
-#include <QPointer>
 #include <iterator>
 #include <limits>
 
@@ -93,18 +92,15 @@ void TypingStats::scheduleStatsFlush()
 void TypingStats::armFlush(double seconds)
 {
     m_flushArmed = true;
-    QPointer<TypingStats> self(this);
-    m_mainQueue.asyncAfter(seconds, [self] {
-        if (!self)
-            return;
+    m_mainQueue.asyncAfter(this, seconds, [this] {
         // Timers run to the millisecond.
-        const double left = self->m_flushDue - self->m_mainQueue.now();
+        const double left = m_flushDue - m_mainQueue.now();
         if (left > 0.0005) {
-            self->armFlush(left);
+            armFlush(left);
             return;
         }
-        self->m_flushArmed = false;
-        self->flushStats();
+        m_flushArmed = false;
+        flushStats();
     });
 }
 

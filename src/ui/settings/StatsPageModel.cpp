@@ -8,7 +8,6 @@
 #include "ui/settings/StatsFormat.h"
 
 #include <QLocale>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -108,10 +107,7 @@ void StatsPageModel::scheduleRefresh(bool cards)
     }
     if (queued)
         return;
-    m_queue->async([self = QPointer<StatsPageModel>(this), run] {
-        if (self)
-            run();
-    });
+    m_queue->async(this, run);
 }
 
 void StatsPageModel::refreshLive()
@@ -242,9 +238,9 @@ void StatsPageModel::step()
     at = std::min(std::max(at, now + kShortestStep), end);
     // Timers count whole milliseconds: never wake before the change.
     const double delay = std::ceil((at - now) * 1000.0) / 1000.0;
-    m_queue->asyncAfter(delay, [self = QPointer<StatsPageModel>(this), run = m_countUpRun] {
-        if (self && self->m_countUpRun == run)
-            self->step();
+    m_queue->asyncAfter(this, delay, [this, run = m_countUpRun] {
+        if (m_countUpRun == run)
+            step();
     });
 }
 

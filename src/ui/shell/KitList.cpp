@@ -54,7 +54,6 @@ bool KitList::choose(const std::string& id)
     if (!kit)
         return false;
     choose(m_services, std::move(kit), Demo::unlessPreviewsOff);
-    announceCurrent();
     return true;
 }
 

@@ -3,8 +3,6 @@
 #include "core/engine/SoundEngine.h"
 #include "platform/MainQueue.h"
 
-#include <QPointer>
-
 const std::array<KeycapTestStripModel::Key, 7> KeycapTestStripModel::kKeys = {{
     {"A", 0, 40, "A"},
     {"S", 1, 40, "S"},
@@ -61,10 +59,9 @@ void KeycapTestStripModel::press(int index)
         setPressedIndex(-1);
         return;
     }
-    QPointer<KeycapTestStripModel> self(this);
-    m_mainQueue->asyncAfter(kReleaseDelay, [self, generation] {
-        if (self && self->m_pressGeneration == generation)
-            self->setPressedIndex(-1);
+    m_mainQueue->asyncAfter(this, kReleaseDelay, [this, generation] {
+        if (m_pressGeneration == generation)
+            setPressedIndex(-1);
     });
 }
 

@@ -157,10 +157,7 @@ void MenuBarController::pageChanged()
     // Counted now; applied on the next turn of the main loop, as the view has not yet switched.
     const QSize size(kPanelWidth, pageHeight(m_model.page(), m_services.settings.mixLibrary().mixes().size(),
                                              m_mainPage->showsPermissionBanner()));
-    m_services.mainQueue.async([guard = QPointer<MenuBarController>(this), size] {
-        if (guard)
-            guard->applyPanelSize(size);
-    });
+    m_services.mainQueue.async(this, [this, size] { applyPanelSize(size); });
 }
 
 void MenuBarController::applyPanelSize(QSize size)
