@@ -7,11 +7,10 @@
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/MemoryUserDefaults.h"
-#include "ui/shell/overlay/QuickOverlay.h"
+#include "ui/shell/overlay/DesktopOverlay.h"
 #include "ui/shell/overlay/VisualizerWindowController.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -37,15 +36,15 @@ int main(int argc, char** argv)
     SettingsStore settings{defaults, QtMainQueue::shared()};
     settings.preferences().setVisualizerEnabled(true);
     VisualizerWindowController controller{settings, QtMainQueue::shared(), SystemClock::shared(),
-                                          std::make_unique<QuickOverlayPlatform>()};
+                                          std::make_unique<DesktopOverlayPlatform>()};
     controller.setEnabled(true);
-    auto* surface = dynamic_cast<QuickOverlaySurface*>(controller.surface());
-    if (!surface || !surface->window()) {
+    auto* surface = dynamic_cast<DesktopOverlaySurface*>(controller.surface());
+    if (!surface) {
         std::fprintf(stderr, "overlay-frames: no overlay window\n");
         return 1;
     }
     int frames = 0;
-    QObject::connect(surface->window(), &QQuickWindow::frameSwapped, &app, [&] { ++frames; });
+    QObject::connect(surface, &DesktopOverlaySurface::frameDrawn, &app, [&] { ++frames; });
 
     // Letters, as a person types them: each held 50 ms.
     static const std::int64_t kLetters[] = {0, 1, 2, 3, 5, 4, 38, 40, 37, 12, 13, 14, 15, 17, 16, 32, 34, 31, 35};

@@ -7,7 +7,7 @@
 #include "ui/DesktopWindowSystem.h"
 #include "ui/settings/MainMenuModel.h"
 #include "ui/shell/onboarding/OnboardingWindowController.h"
-#include "ui/shell/overlay/QuickOverlay.h"
+#include "ui/shell/overlay/DesktopOverlay.h"
 #include "ui/shell/overlay/VisualizerWindowController.h"
 #include "ui/shell/style/ThemeStore.h"
 #include "ui/shell/style/UiEngine.h"
@@ -53,7 +53,7 @@ DesktopShell::Platform DesktopShell::Platform::linuxDesktop()
     p.headless = QGuiApplication::platformName() == QLatin1String("offscreen");
     p.makeTray = [] { return std::make_unique<SystemTrayIcon>(); };
     p.makeScreens = [] { return std::make_unique<DesktopPanelScreens>(); };
-    p.makeOverlay = [] { return std::make_unique<QuickOverlayPlatform>(); };
+    p.makeOverlay = [] { return std::make_unique<DesktopOverlayPlatform>(); };
     return p;
 }
 

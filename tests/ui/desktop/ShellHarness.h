@@ -10,7 +10,7 @@
 #include "support/doubles/RecordingDesktopServices.h"
 #include "support/doubles/RecordingNotificationPermission.h"
 #include "ui/DesktopShell.h"
-#include "ui/shell/overlay/QuickOverlay.h"
+#include "ui/shell/overlay/DesktopOverlay.h"
 
 #include <QTemporaryDir>
 #include <atomic>
@@ -64,7 +64,7 @@ struct ShellHarness : DoubledEnvironment
             return t;
         };
         platform.makeScreens = [] { return std::make_unique<FakeScreens>(); };
-        platform.makeOverlay = [] { return std::make_unique<QuickOverlayPlatform>(); };
+        platform.makeOverlay = [] { return std::make_unique<DesktopOverlayPlatform>(); };
         platform.screenArea = [this](const QWindow&) { return screenArea; };
         auto s = std::make_unique<DesktopShell>(std::move(platform));
         shell = s.get();

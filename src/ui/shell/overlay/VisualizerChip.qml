@@ -1,9 +1,9 @@
 import QtQuick
 import Sonvyl.Shell
 
-// One keycap of the keystroke overlay: a key base, a raised key top and the label, with a soft
-// shadow; every measure is a fraction of the cap size (its height). It is drawn once into a
-// picture that the transitions move.
+// One keycap, as the settings page previews it: a key base, a raised key top and the label, with
+// a soft shadow; every measure is a fraction of the cap size (its height). It is drawn once into
+// a picture.
 VisualizerKeycap {
     id: root
 
@@ -13,9 +13,9 @@ VisualizerKeycap {
 
     capSize: 44
     fontFamily: Fonts.rounded
-    baseColor: isShortcut ? Theme.tint(keyAccent, 0.72) : Qt.rgba(0, 0, 0, 0.55)
-    topColor: isShortcut ? keyAccent : Qt.rgba(0.16, 0.16, 0.16, 0.92)
-    labelColor: isShortcut ? Theme.textOnAccent : VisualizerStyle.plainLabelColor(Theme.text, Theme.background)
+    baseColor: VisualizerStyle.baseColor(isShortcut, keyAccent)
+    topColor: VisualizerStyle.topColor(isShortcut, keyAccent)
+    labelColor: VisualizerStyle.labelColor(isShortcut, Theme.textOnAccent, Theme.text, Theme.background)
     Accessible.role: Accessible.StaticText
     Accessible.name: label
 }

@@ -1,12 +1,12 @@
 #include "ui/shell/overlay/VisualizerWindowController.h"
 #include "ui/shell/ShellFixture.h"
-#include "ui/shell/overlay/QuickOverlay.h"
+#include "ui/shell/overlay/DesktopOverlay.h"
+#include "ui/shell/overlay/VisualizerHUD.h"
 #include "ui/shell/overlay/VisualizerStyle.h"
 #include "ui/shell/style/ThemePalette.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
 #include <QVariantAnimation>
@@ -175,10 +175,10 @@ int overlayWindows()
 }
 
 // The real window: made on, gone off, however many times; click-through and never focused.
-TEST(QuickOverlayTest, TogglingLeavesNoWindowBehind)
+TEST(DesktopOverlayTest, TogglingLeavesNoWindowBehind)
 {
     ShellFixture f;
-    VisualizerWindowController controller{f.settings, f.queue, f.clock, std::make_unique<QuickOverlayPlatform>()};
+    VisualizerWindowController controller{f.settings, f.queue, f.clock, std::make_unique<DesktopOverlayPlatform>()};
     for (int i = 0; i < 30; ++i) {
         controller.setEnabled(true);
         ASSERT_EQ(overlayWindows(), 1);
@@ -187,33 +187,33 @@ TEST(QuickOverlayTest, TogglingLeavesNoWindowBehind)
     EXPECT_EQ(overlayWindows(), 0);
 
     controller.setEnabled(true);
-    auto* surface = dynamic_cast<QuickOverlaySurface*>(controller.surface());
-    ASSERT_TRUE(surface && surface->window() && surface->hud());
+    auto* surface = dynamic_cast<DesktopOverlaySurface*>(controller.surface());
+    ASSERT_TRUE(surface && surface->window());
     const Qt::WindowFlags flags = surface->window()->flags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
-    EXPECT_EQ(surface->window()->color().alpha(), 0);
+    EXPECT_EQ(surface->window()->requestedFormat().alphaBufferSize(), 8);
     // Off X11 every display composites: the window takes the screen's whole area.
     EXPECT_EQ(surface->window()->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
     controller.setEnabled(false);
 }
 
 // Keys at ten a second keep keycaps moving all the time: the overlay draws them at its own
-// rate, not at every tick of the usual animation clock, and when it goes off the program's
-// animations run on the usual clock again.
-TEST(QuickOverlayTest, MovingKeycapsDrawAtTheOverlaysRate)
+// rate, and once the last keycap has gone it draws nothing and no timer runs. The program's
+// animations keep their usual clock.
+TEST(DesktopOverlayTest, MovingKeycapsDrawAtTheOverlaysRateAndNothingAtRest)
 {
     ShellFixture f;
     f.settings.preferences().setVisualizerEnabled(true);
     VisualizerWindowController controller{f.settings, QtMainQueue::shared(), SystemClock::shared(),
-                                          std::make_unique<QuickOverlayPlatform>()};
+                                          std::make_unique<DesktopOverlayPlatform>()};
     controller.setEnabled(true);
-    auto* surface = dynamic_cast<QuickOverlaySurface*>(controller.surface());
+    auto* surface = dynamic_cast<DesktopOverlaySurface*>(controller.surface());
     ASSERT_TRUE(surface && surface->window());
     int frames = 0;
-    QObject::connect(surface->window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QObject::connect(surface, &DesktopOverlaySurface::frameDrawn, [&frames] { ++frames; });
     QElapsedTimer typing;
     typing.start();
     for (int i = 0; i < 15; ++i) {
@@ -222,8 +222,13 @@ TEST(QuickOverlayTest, MovingKeycapsDrawAtTheOverlaysRate)
         QTest::qWait(100);
     }
     const double seconds = typing.elapsed() / 1000.0;
-    EXPECT_GT(frames, 0);
-    EXPECT_LE(frames, 1.15 * seconds * 1000 / OverlayFrameClock::kFrameInterval + 3) << frames << " in " << seconds;
+    EXPECT_GT(frames, 10);
+    EXPECT_LE(frames, 1.15 * seconds * 1000 / DesktopOverlaySurface::kFrameInterval + 3) << frames << " in " << seconds;
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface->hud().keycapCount() == 0 && !surface->ticking(); }, 5000));
+    const int atRest = frames;
+    QTest::qWait(200);
+    EXPECT_EQ(frames, atRest);
 
     controller.setEnabled(false);
     QVariantAnimation animation;
