@@ -286,7 +286,7 @@ TEST(DesktopShellTest, AViewThatCannotLoadLeavesItsWindowOutAndTheProgramRunning
         QUrl intercept(const QUrl& url, DataType) override
         {
             const QString file = url.fileName();
-            if (file == "OnboardingWindow.qml" || file == "MenuPanel.qml" || file == "VisualizerHUD.qml")
+            if (file == "OnboardingWindow.qml" || file == "MenuPanel.qml")
                 return QUrl(QStringLiteral("qrc:/Sonvyl/Missing/") + file);
             return url;
         }
