@@ -53,8 +53,17 @@ within '! mapped' || e2e_fail "the band stayed after its keycap left"
 xcompmgr >"$E2E/xcompmgr.log" 2>&1 &
 _e2e_pids+=($!)
 sleep 0.5
+# The screen's colour where the keycap will sit (bottom centre, 24 up), as "r g b" of 0..255.
+pixel() { import -window root -crop 1x1+640+754 -depth 8 txt:- | awk 'NR == 2 { gsub(/[()]/, "", $2); print $2 }' | tr , ' '; }
+near() { read -r a b c <<<"$1"; read -r d e f <<<"$2"; [ $(((a - d) ** 2 + (b - e) ** 2 + (c - f) ** 2)) -le 48 ]; }
+before=$(pixel)
 xdotool key --delay 0 s
 within '[ "$(geometry)" = "0 0 1280 800" ]' || e2e_fail "under a compositor the overlay does not cover the screen: $(geometry)"
+# The keycap is drawn (its dark key top), and once it has gone it leaves no trace.
+sleep 0.5
+read -r r g b <<<"$(pixel)"
+[ $((r + g + b)) -lt 200 ] && ! near "$r $g $b" "$before" || e2e_fail "no keycap drawn where it sits: $r $g $b over $before"
+within 'near "$(pixel)" "$before"' || e2e_fail "the keycap left a trace: $(pixel) over $before"
 
 # Clicks at the overlay's place reach the window below; the focus stays where it was. (The
 # program opened its settings window at start: the test window comes back on top first.)

@@ -1,46 +1,40 @@
 #include "ui/shell/overlay/DesktopOverlay.h"
 
 #include "platform/Clock.h"
+#include "ui/shell/overlay/BackingStoreCanvas.h"
 #include "ui/shell/overlay/VisualizerHUD.h"
 #include "ui/shell/overlay/VisualizerModel.h"
+#include "ui/shell/overlay/XRenderCanvas.h"
 #include "ui/shell/style/UiEngine.h"
 
-#include <QBackingStore>
 #include <QExposeEvent>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QWindow>
 #include <X11/Xlib.h>
 
-// The window's pixels: the surface paints into its backing store and flushes only what changed.
+// The overlay's native window; its frames go to the X server's compositing where it has it,
+// else through a backing store.
 class OverlayWindow final : public QWindow
 {
 public:
-    explicit OverlayWindow(DesktopOverlaySurface& surface) : m_surface(surface), m_store(this)
+    explicit OverlayWindow(DesktopOverlaySurface& surface) : m_surface(surface)
     {
         setSurfaceType(QSurface::RasterSurface);
     }
 
-    // Paints `region` (window coordinates) with the keycaps, the HUD's origin at `offset`.
+    // Draws `region` (window coordinates) with the keycaps, the HUD's origin at `offset`.
     void paint(const QRegion& region, const QPoint& offset)
     {
         if (!isExposed() || region.isEmpty())
             return;
-        if (m_store.size() != size())
-            m_store.resize(size());
-        m_store.beginPaint(region);
-        QPainter painter(m_store.paintDevice());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& rect : region)
-            painter.fillRect(rect, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.translate(offset);
-        m_surface.hud().paint(painter, region.translated(-offset));
-        painter.end();
-        m_store.endPaint();
-        m_store.flush(region);
+        if (!m_canvas) {
+            m_canvas = XRenderCanvas::make(*this);
+            if (!m_canvas)
+                m_canvas = std::make_unique<BackingStoreCanvas>(*this);
+        }
+        m_canvas->draw(region, m_surface.hud(), offset);
     }
 
 protected:
@@ -52,7 +46,8 @@ protected:
 
 private:
     DesktopOverlaySurface& m_surface;
-    QBackingStore m_store;
+    // Goes before the native window does.
+    std::unique_ptr<OverlayCanvas> m_canvas;
 };
 
 DesktopOverlayPlatform::DesktopOverlayPlatform(QObject* parent) : DesktopOverlayPlatform(SystemClock::shared(), parent)

@@ -345,19 +345,30 @@ QRectF VisualizerHUD::extent() const
     return area;
 }
 
+std::vector<VisualizerHUD::Sprite> VisualizerHUD::sprites(const QRegion& area) const
+{
+    std::vector<Sprite> list;
+    for (const Cap& cap : m_caps) {
+        if (cap.visible && area.intersects(cap.drawn))
+            list.push_back({cap.picture, cap.drawnAt.topLeft() - KeycapPicture::origin() * cap.drawnScale,
+                            cap.drawnScale, cap.drawnOpacity});
+    }
+    return list;
+}
+
 void VisualizerHUD::paint(QPainter& painter, const QRegion& area) const
 {
-    for (const Cap& cap : m_caps) {
-        if (!cap.visible || !area.intersects(cap.drawn))
-            continue;
-        painter.setOpacity(cap.drawnOpacity);
-        if (cap.drawnScale == 1) {
-            painter.drawImage(cap.drawnAt.topLeft() - KeycapPicture::origin(), cap.picture);
-            continue;
+    for (const Sprite& sprite : sprites(area)) {
+        painter.setOpacity(sprite.opacity);
+        QImage picture = sprite.picture;
+        qreal scale = sprite.scale;
+        if (scale != 1) {
+            const int step = std::max(1, int(std::lround(scale * kScaleSteps)));
+            picture = scaledPicture(sprite.picture, step);
+            scale = qreal(step) / kScaleSteps;
         }
-        const int step = std::max(1, int(std::lround(cap.drawnScale * kScaleSteps)));
-        const QImage picture = scaledPicture(cap.picture, step);
-        const QPointF at = cap.drawnAt.topLeft() - KeycapPicture::origin() * (qreal(step) / kScaleSteps);
+        // The picture of the nearest step keeps the keycap's own corner where the exact scale put it.
+        const QPointF at = sprite.at + (KeycapPicture::origin() * (sprite.scale - scale));
         painter.drawImage(QPointF(std::round(at.x() * m_ratio) / m_ratio, std::round(at.y() * m_ratio) / m_ratio),
                           picture);
     }

@@ -53,7 +53,18 @@ public:
     QRegion advance();
     // Whether a keycap is still on its way: more frames follow.
     bool moving() const;
-    // Draws the keycaps as the last advance left them, over a cleared `area`.
+    // One keycap as the last advance left it: its picture, where the picture's top-left corner
+    // goes, at what scale (about that corner) and opacity.
+    struct Sprite
+    {
+        QImage picture;
+        QPointF at;
+        qreal scale = 1;
+        qreal opacity = 1;
+    };
+    // The keycaps a frame draws over `area`, back to front.
+    std::vector<Sprite> sprites(const QRegion& area) const;
+    // Draws them over a cleared `area`.
     void paint(QPainter& painter, const QRegion& area) const;
 
     int keycapCount() const { return int(m_caps.size()); }
