@@ -12,7 +12,8 @@
 # display, the same harness and compositor, when it is installed).
 # Figures: on-CPU time as % of one core (the scheduler's own count, /proc/<pid>/task/*/schedstat,
 # summed over every thread of the tree; a thread that ends inside a window loses its share) and
-# peak memory (VmHWM, summed over the tree).
+# peak memory (VmHWM, summed over the tree); beside them, what the display server (Xvfb, and
+# xcompmgr where it runs) spent while typing, since a window may leave its drawing to the server.
 # Goals: every window at rest < 0.5 %; typing with a settings page open <= tray + 0.5 points
 # (About <= tray + 2); overlay typing <= screenkey and < 5 %.
 set -u
@@ -99,9 +100,11 @@ measure()
     [ -n "$frames" ] && export QSG_RENDER_TIMING=1 QT_LOGGING_RULES="$QT_LOGGING_RULES;qt.scenegraph.time.*=true"
     e2e_window_manager
     e2e_tray
+    local display_pids=$XVFB_PID
     case $state in overlay | screenkey)
         xcompmgr >"$E2E/xcompmgr.log" 2>&1 &
         _e2e_pids+=($!)
+        display_pids+=" $!"
         ;;
     esac
     e2e_tone_kit tones
@@ -147,7 +150,7 @@ measure()
     xdotool windowactivate --sync "$focus" 2>/dev/null || xdotool windowfocus --sync "$focus"
     sleep 3 # past start-up and the windows' entrances
 
-    local r0=$E2E/r0 r1=$E2E/r1 t0 t1 f0 f1 idle typing idle_fps typing_fps
+    local r0=$E2E/r0 r1=$E2E/r1 t0 t1 f0 f1 idle typing display idle_fps typing_fps
     runtimes "$pid" >"$r0"
     f0=$(frame_count) t0=$(date +%s%N)
     sleep "$idle_s"
@@ -156,25 +159,29 @@ measure()
     idle=$(percent "$r0" "$r1" $((t1 - t0)))
     idle_fps=$(per_second $((f1 - f0)) $((t1 - t0)))
 
+    local d0=$E2E/d0 d1=$E2E/d1 p
     runtimes "$pid" >"$r0"
+    for p in $display_pids; do runtimes "$p"; done >"$d0"
     f0=$(frame_count) t0=$(date +%s%N)
     # shellcheck disable=SC2046
     xdotool $(taps $((typing_s * 10)))
     runtimes "$pid" >"$r1"
+    for p in $display_pids; do runtimes "$p"; done >"$d1"
     f1=$(frame_count) t1=$(date +%s%N)
     typing=$(percent "$r0" "$r1" $((t1 - t0)))
+    display=$(percent "$d0" "$d1" $((t1 - t0)))
     typing_fps=$(per_second $((f1 - f0)) $((t1 - t0)))
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$focus" ] || echo "ui-cost: $state: the focus left xev" >&2
-    echo "$state $idle $typing $(peak_mb "$pid") $idle_fps $typing_fps"
+    echo "$state $idle $typing $(peak_mb "$pid") $display $idle_fps $typing_fps"
 }
 
 echo "on-CPU % of one core, at rest ${idle_s} s and typing ${typing_s} s at 10 keys/s into another window"
 if [ -n "$frames" ]; then
-    echo "| state | idle | typing | peak memory | frames/s idle | frames/s typing |"
-    echo "|---|---|---|---|---|---|"
+    echo "| state | idle | typing | peak memory | display server typing | frames/s idle | frames/s typing |"
+    echo "|---|---|---|---|---|---|---|"
 else
-    echo "| state | idle | typing | peak memory |"
-    echo "|---|---|---|---|"
+    echo "| state | idle | typing | peak memory | display server typing |"
+    echo "|---|---|---|---|---|"
 fi
 for state in "${states[@]}"; do
     if [ "$state" = screenkey ] && ! command -v screenkey >/dev/null; then
@@ -182,8 +189,8 @@ for state in "${states[@]}"; do
         continue
     fi
     row=$( (measure "$state") ) && [ -n "$row" ] || { echo "| $state | failed | | |"; continue; }
-    read -r name idle typing peak idle_fps typing_fps <<<"$row"
-    line="| $name | $idle % | $typing % | $peak MB |"
+    read -r name idle typing peak display idle_fps typing_fps <<<"$row"
+    line="| $name | $idle % | $typing % | $peak MB | $display % |"
     [ -n "$frames" ] && line+=" $idle_fps | $typing_fps |"
     echo "$line"
 done
