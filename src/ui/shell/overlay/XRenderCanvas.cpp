@@ -40,7 +40,11 @@ std::unique_ptr<XRenderCanvas> XRenderCanvas::make(QWindow& window)
     XRenderPictFormat* argb = XRenderFindStandardFormat(display, PictStandardARGB32);
     if (!argb)
         return nullptr;
-    return std::unique_ptr<XRenderCanvas>(new XRenderCanvas(window, display, info.visual, argb));
+    std::unique_ptr<XRenderCanvas> canvas(new XRenderCanvas(window, display, info.visual, argb));
+    // A window whose visual the extension cannot draw on is painted by the program instead.
+    if (!canvas->target())
+        return nullptr;
+    return canvas;
 }
 
 XRenderCanvas::XRenderCanvas(QWindow& window, _XDisplay* display, void* visual, void* argb)

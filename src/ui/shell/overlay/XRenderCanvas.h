@@ -17,7 +17,8 @@ struct _XGC;
 class XRenderCanvas final : public OverlayCanvas
 {
 public:
-    // Null off X11, or on an X server without the Render extension or a 32-bit visual.
+    // Null off X11, or on an X server without the Render extension, a 32-bit visual or a
+    // picture format for the window's visual.
     static std::unique_ptr<XRenderCanvas> make(QWindow& window);
     ~XRenderCanvas() override;
 
