@@ -6,8 +6,23 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <iterator>
+
+namespace {
+// 5 px up and back in 2.2 s along a sine, in whole pixels: each step waits (ms) until the curve
+// crosses the next pixel, so the arrow redraws about four times a second instead of every frame.
+struct BobStep
+{
+    int waitMs;
+    int offset;
+};
+constexpr BobStep kBob[] = {{450, 1},  {181, 0},  {144, -1}, {144, -2}, {181, -3},
+                            {450, -2}, {181, -1}, {144, 0},  {144, 1},  {181, 2}};
+constexpr std::size_t kBobSteps = std::size(kBob);
+} // namespace
+
 OnboardingModel::OnboardingModel(Environment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment))
+    : QObject(parent), m_env(std::move(environment)), m_bobStep(kBobSteps - 1)
 {
     m_trusted = m_env.isTrusted && m_env.isTrusted();
     m_needsMoving = isRunningFromDiskImage(m_env.location);
@@ -30,7 +45,13 @@ void OnboardingModel::poll()
         return;
     m_trusted = trusted;
     m_needsMoving = needsMoving;
+    followArrow();
     emit stepChanged();
+}
+
+int OnboardingModel::arrowOffset() const
+{
+    return kBob[m_bobStep].offset;
 }
 
 void OnboardingModel::startPolling()
@@ -41,12 +62,41 @@ void OnboardingModel::startPolling()
     recheckTrust();
     poll();
     scheduleTick(++m_generation);
+    followArrow();
 }
 
 void OnboardingModel::stopPolling()
 {
     m_polling = false;
     ++m_generation;
+    followArrow();
+}
+
+void OnboardingModel::followArrow()
+{
+    // The step that asks to move the program first shows no tray hint.
+    const bool bobbing = m_polling && (m_trusted || !m_needsMoving);
+    if (bobbing == m_bobbing)
+        return;
+    m_bobbing = bobbing;
+    if (bobbing)
+        scheduleBob(++m_bobGeneration);
+    else
+        ++m_bobGeneration;
+}
+
+void OnboardingModel::scheduleBob(unsigned generation)
+{
+    if (!m_env.mainQueue)
+        return;
+    const double wait = kBob[(m_bobStep + 1) % kBobSteps].waitMs / 1000.0;
+    m_env.mainQueue->asyncAfter(this, wait, [this, generation] {
+        if (m_bobGeneration != generation)
+            return;
+        m_bobStep = (m_bobStep + 1) % kBobSteps;
+        emit arrowOffsetChanged();
+        scheduleBob(generation);
+    });
 }
 
 void OnboardingModel::scheduleTick(unsigned generation)

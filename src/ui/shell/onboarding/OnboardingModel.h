@@ -5,20 +5,22 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <cstddef>
 #include <functional>
 
 class DesktopServices;
 class MainQueue;
 
 // The onboarding's state: which of its three steps shows, derived afresh once a second from two
-// facts of the running process (input access, and whether it must be moved first), and the
-// steps' actions. It never stores progress.
+// facts of the running process (input access, and whether it must be moved first), the steps'
+// actions, and where the tray hint's arrow stands in its bob. It never stores progress.
 class OnboardingModel final : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString step READ step NOTIFY stepChanged)
     Q_PROPERTY(bool isTrusted READ isTrusted NOTIFY stepChanged)
     Q_PROPERTY(bool needsMoving READ needsMoving NOTIFY stepChanged)
+    Q_PROPERTY(int arrowOffset READ arrowOffset NOTIFY arrowOffsetChanged)
 
 public:
     static constexpr double kPollInterval = 1.0;
@@ -44,9 +46,12 @@ public:
     QString step() const;
     bool isTrusted() const { return m_trusted; }
     bool needsMoving() const { return m_needsMoving; }
+    // The arrow's offset in whole pixels, stepped while polling on a step that shows the hint.
+    int arrowOffset() const;
+    bool isBobbing() const { return m_bobbing; }
 
     Q_INVOKABLE void poll();
-    // Polls now and then once a second until stopped.
+    // Polls now and then once a second until stopped; the arrow bobs meanwhile.
     void startPolling();
     void stopPolling();
     bool isPolling() const { return m_polling; }
@@ -67,15 +72,21 @@ public:
 
 signals:
     void stepChanged();
+    void arrowOffsetChanged();
     void closeRequested();
 
 private:
     void scheduleTick(unsigned generation);
     void recheckTrust();
+    void followArrow();
+    void scheduleBob(unsigned generation);
 
     Environment m_env;
     bool m_trusted = false;
     bool m_needsMoving = false;
     bool m_polling = false;
     unsigned m_generation = 0;
+    bool m_bobbing = false;
+    unsigned m_bobGeneration = 0;
+    std::size_t m_bobStep;
 };

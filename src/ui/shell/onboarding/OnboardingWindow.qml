@@ -80,25 +80,13 @@ Window {
                 implicitWidth: 16
                 implicitHeight: 16
                 Glyph {
-                    id: arrow
+                    objectName: "trayArrow"
                     name: "arrow.up"
                     color: window.accent
                     size: 15
                     weight: Font.DemiBold
-                    // Bobs 5 px up and back in 2.2 s along a sine, in whole pixels: each step
-                    // waits (ms) until the curve crosses the next pixel, so the arrow redraws
-                    // about four times a second instead of every frame.
-                    readonly property var bob: [[450, 1], [181, 0], [144, -1], [144, -2], [181, -3],
-                                                [450, -2], [181, -1], [144, 0], [144, 1], [181, 2]]
-                    property int step: bob.length - 1
-                    y: bob[step][1]
-                    Timer {
-                        // Bobs only while it can be seen.
-                        running: window.visible && hint.visible
-                        repeat: true
-                        interval: arrow.bob[(arrow.step + 1) % arrow.bob.length][0]
-                        onTriggered: arrow.step = (arrow.step + 1) % arrow.bob.length
-                    }
+                    // The model steps the bob in whole pixels; the hidden step's arrow stays put.
+                    y: hint.visible ? window.model.arrowOffset : 0
                 }
             }
             ColumnLayout {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,48 @@ TEST_F(OnboardingModelTest, PollsOnceASecondOnlyWhileAsked)
     trusted = true;
     f.queue.advance(3.0);
     EXPECT_EQ(model->step(), "permission");
+}
+
+TEST_F(OnboardingModelTest, ArrowBobsInWholePixelsWhilePollingOnAStepWithTheHint)
+{
+    // An AppImage outside ~/Applications: the move step, which has no tray hint.
+    auto model = make(location(file("Downloads/Sonvyl.AppImage")));
+    std::vector<std::pair<double, int>> moves;
+    QObject::connect(model.get(), &OnboardingModel::arrowOffsetChanged,
+                     [&] { moves.emplace_back(f.queue.now(), model->arrowOffset()); });
+    const int rest = model->arrowOffset();
+    model->startPolling();
+    EXPECT_EQ(model->step(), "move");
+    f.queue.advance(3.0);
+    EXPECT_TRUE(moves.empty());
+
+    // Access granted: the last step shows the hint, and the arrow bobs from the next tick on.
+    trusted = true;
+    f.queue.advance(1.0);
+    ASSERT_EQ(model->step(), "allSet");
+    ASSERT_TRUE(model->isBobbing());
+    const double start = f.queue.now();
+    f.queue.advance(2.2 + 1e-6);
+    // One pixel at a time, 5 px up in 1.1 s and back down in 1.1 s, slowest at the turns.
+    ASSERT_EQ(moves.size(), 10u);
+    int at = rest;
+    for (const auto& [time, offset] : moves) {
+        EXPECT_EQ(std::abs(offset - at), 1) << time - start;
+        at = offset;
+    }
+    EXPECT_EQ(moves[4].second, rest - 5);
+    EXPECT_NEAR(moves[4].first - start, 1.1, 1e-9);
+    EXPECT_EQ(moves[9].second, rest);
+    EXPECT_NEAR(moves[9].first - start, 2.2, 1e-9);
+    EXPECT_GT(moves[0].first - start, moves[2].first - moves[1].first);
+
+    // Closed: the arrow stays where it is and nothing is left to wake the loop.
+    model->stopPolling();
+    EXPECT_FALSE(model->isBobbing());
+    moves.clear();
+    f.queue.advance(3.0);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(f.queue.pendingTimers(), 0u);
 }
 
 TEST_F(OnboardingModelTest, OpenApplicationsMakesTheFolderAndQuitQuits)

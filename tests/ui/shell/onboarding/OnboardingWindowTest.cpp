@@ -70,6 +70,26 @@ TEST_F(OnboardingWindowTest, ReturnRunsTheShownStepsActionAndEveryCloseFinishes)
     EXPECT_FALSE(controller.model().isPolling());
 }
 
+TEST_F(OnboardingWindowTest, TheShownHintsArrowFollowsTheModelsBob)
+{
+    showActive();
+    auto shownArrow = [this]() -> QQuickItem* {
+        for (auto* arrow : controller.window()->findChildren<QQuickItem*>("trayArrow"))
+            if (arrow->isVisible())
+                return arrow;
+        return nullptr;
+    };
+    QQuickItem* arrow = shownArrow();
+    ASSERT_TRUE(arrow);
+    const qreal rest = arrow->y();
+    f.queue.advance(0.46);
+    EXPECT_EQ(arrow->y(), controller.model().arrowOffset());
+    EXPECT_EQ(arrow->y(), rest - 1);
+    controller.window()->close();
+    f.queue.advance(3.0);
+    EXPECT_EQ(arrow->y(), rest - 1);
+}
+
 TEST_F(OnboardingWindowTest, ThemeChangeRecoloursTheOpenWindow)
 {
     showActive();
