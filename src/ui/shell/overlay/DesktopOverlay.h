@@ -65,7 +65,6 @@ public:
 
     QWindow* window() const;
     VisualizerHUD& hud() const { return *m_hud; }
-    bool composited() const { return m_composited; }
     // Whether frames are being drawn: a keycap is on its way or one is due.
     bool ticking() const { return m_tick.isActive(); }
 

@@ -131,14 +131,13 @@ void VisualizerHUD::inserted(int first, int last)
     auto at = [this](int row) {
         int live = 0;
         for (auto it = m_caps.begin(); it != m_caps.end(); ++it)
-            if (!it->leaving && live++ == row)
+            if (!it->leaving() && live++ == row)
                 return it;
         return m_caps.end();
     };
     for (int row = first; row <= last; ++row) {
         const VisualizerModel::Chip& chip = m_model.chips()[std::size_t(row)];
         Cap cap;
-        cap.id = chip.id;
         cap.isShortcut = chip.isShortcut;
         cap.look = lookOf(chip.label, chip.isShortcut);
         cap.size = KeycapPicture::size(cap.look);
@@ -158,17 +157,15 @@ void VisualizerHUD::removed(int first, int last)
     const double now = m_clock.now();
     int live = 0;
     for (Cap& cap : m_caps) {
-        if (cap.leaving)
+        if (cap.leaving())
             continue;
         const int row = live++;
         if (row < first || row > last)
             continue;
         step(cap, now);
-        cap.leaving = true;
         cap.leaveStart = now;
         cap.leaveScale = cap.scale;
         cap.leaveOpacity = cap.opacity;
-        cap.leaveRise = cap.rise;
         cap.slideStart = -1;
         cap.enterStart = -1;
     }
@@ -196,7 +193,7 @@ QRectF VisualizerHUD::rowRect() const
     qreal width = 0;
     int count = 0;
     for (const Cap& cap : m_caps)
-        if (!cap.leaving)
+        if (!cap.leaving())
             width += cap.size.width() + (count++ ? kSpacing : 0);
     const QString position = m_model.position();
     qreal x = m_size.width() - width - kPadding;
@@ -217,11 +214,11 @@ void VisualizerHUD::relayout(bool animate)
             m_stale += cap.drawn;
             cap.visible = false;
         }
-        std::erase_if(m_caps, [](const Cap& cap) { return cap.leaving; });
+        std::erase_if(m_caps, [](const Cap& cap) { return cap.leaving(); });
     }
     qreal x = rowRect().x();
     for (Cap& cap : m_caps) {
-        if (cap.leaving)
+        if (cap.leaving())
             continue;
         const qreal target = x;
         x += cap.size.width() + kSpacing;
@@ -266,7 +263,6 @@ void VisualizerHUD::step(Cap& cap, double now) const
         const qreal q = easeOut(progressOf(cap.leaveStart, kFadeSeconds, now));
         cap.opacity = cap.leaveOpacity * (1 - q);
         cap.scale = cap.leaveScale + (kLeaveScale - cap.leaveScale) * q;
-        cap.rise = cap.leaveRise;
     }
 }
 
@@ -277,9 +273,14 @@ QRectF VisualizerHUD::placeOf(const Cap& cap) const
     QPointF topLeft = centre - QPointF(size.width() / 2, size.height() / 2);
     if (cap.scale == 1) {
         // On whole device pixels while it only moves, so a keycap at rest is as sharp as drawn.
-        topLeft = QPointF(std::round(topLeft.x() * m_ratio) / m_ratio, std::round(topLeft.y() * m_ratio) / m_ratio);
+        topLeft = snapped(topLeft);
     }
     return {topLeft, size};
+}
+
+QPointF VisualizerHUD::snapped(const QPointF& point) const
+{
+    return {std::round(point.x() * m_ratio) / m_ratio, std::round(point.y() * m_ratio) / m_ratio};
 }
 
 QRect VisualizerHUD::boundsOf(const QRectF& place, qreal scale)
@@ -298,7 +299,7 @@ QRegion VisualizerHUD::advance()
     for (auto it = m_caps.begin(); it != m_caps.end();) {
         Cap& cap = *it;
         step(cap, now);
-        if (cap.leaveStart >= 0 && now - cap.leaveStart >= kFadeSeconds) {
+        if (cap.leaving() && now - cap.leaveStart >= kFadeSeconds) {
             dirty += cap.drawn;
             it = m_caps.erase(it);
             continue;
@@ -369,8 +370,7 @@ void VisualizerHUD::paint(QPainter& painter, const QRegion& area) const
         }
         // The picture of the nearest step keeps the keycap's own corner where the exact scale put it.
         const QPointF at = sprite.at + (KeycapPicture::origin() * (sprite.scale - scale));
-        painter.drawImage(QPointF(std::round(at.x() * m_ratio) / m_ratio, std::round(at.y() * m_ratio) / m_ratio),
-                          picture);
+        painter.drawImage(snapped(at), picture);
     }
     painter.setOpacity(1);
 }

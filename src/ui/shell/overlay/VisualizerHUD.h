@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <cstdint>
 #include <vector>
 
 class Clock;
@@ -76,12 +75,10 @@ signals:
 private:
     struct Cap
     {
-        std::uint64_t id = 0;
         KeycapLook look;
         bool isShortcut = false;
         QSizeF size;
         QImage picture;
-        bool leaving = false;
         // Where it is in the panel (its left edge) and the spring that takes it to its place.
         qreal x = 0;
         qreal slideFrom = 0;
@@ -91,16 +88,18 @@ private:
         double leaveStart = -1;
         qreal leaveScale = 1;
         qreal leaveOpacity = 1;
-        qreal leaveRise = 0;
-        // As the last frame drew it.
+        // Where its animations have it now.
         qreal scale = 1;
         qreal opacity = 1;
         qreal rise = 0;
+        // As the last frame drew it.
         qreal drawnOpacity = 0;
         qreal drawnScale = 1;
         QRect drawn;
         QRectF drawnAt;
         bool visible = false;
+
+        bool leaving() const { return leaveStart >= 0; }
     };
 
     void inserted(int first, int last);
@@ -113,6 +112,8 @@ private:
     static QRect boundsOf(const QRectF& place, qreal scale);
     void settle();
     qreal rowY() const;
+    // On whole device pixels.
+    QPointF snapped(const QPointF& point) const;
 
     VisualizerModel& m_model;
     ThemeStore& m_theme;
